@@ -196,7 +196,7 @@ void MainWindow::compute() {
     const RunOutcome outcome = computeRun(sheet_);
     showSheet(before);
     if (outcome.completed()) showVerdictTip();
-    else reportFault_(faultMessage(*outcome.fault));
+    else reportFault_(QString::fromStdString(faultMessage(*outcome.fault)));
 }
 
 void MainWindow::copyEntriesToSheet() {
