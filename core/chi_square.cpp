@@ -4,6 +4,8 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 
+#include "number_text.h"
+
 namespace trelvin {
 namespace {
 
@@ -24,6 +26,15 @@ std::optional<double> upperTailP(double d, double w) {
     if (w <= 0.0) return 1.0;
     const boost::math::chi_squared_distribution<double> distribution(d);
     return cdf(complement(distribution, w));
+}
+
+std::string exactPText(std::string_view dText, std::string_view wText) {
+    static_assert(kMaxTestedD == 1'000'000, "the text below names the largest tested d");
+    const std::optional<double> d = strictNumber(dText);
+    const std::optional<double> w = strictNumber(wText);
+    const std::optional<double> p = d && w ? upperTailP(*d, *w) : std::nullopt;
+    if (!p) return "No chi-square test: d must be a whole number from 1 to 1,000,000.";
+    return "Exact p = " + generalNumberText(*p, 3) + " (chi-square, " + std::string(dText) + " df)";
 }
 
 }  // namespace trelvin

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "comparison_test.h"
 
@@ -16,5 +18,10 @@ CriticalValues computedCriticalValues(double d);
 // The exact upper-tail probability of W under chi-square with d degrees of
 // freedom (1 for W <= 0), or nullopt when d has no test.
 std::optional<double> upperTailP(double d, double w);
+
+// The exact p behind the verdict of a completed run, for the user who wants
+// more than the table's three levels: "Exact p = 3.18E-10 (chi-square,
+// 2 df)", or why there is no test. Reads the rewritten d and W of the sheet.
+std::string exactPText(std::string_view d, std::string_view w);
 
 }  // namespace trelvin

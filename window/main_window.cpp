@@ -232,17 +232,8 @@ void MainWindow::showSheet(const ComparisonSheet& before) {
     show(np_, sheet_.np, before.np);
 }
 
-// The exact p behind the verdict, for the user who wants more than the
-// table's three levels.
 void MainWindow::showVerdictTip() {
-    static_assert(kMaxTestedD == 1'000'000, "the tooltip below names the largest tested d");
-    const std::optional<double> d = strictNumber(sheet_.d);
-    const std::optional<double> w = strictNumber(sheet_.nw);
-    const std::optional<double> p = d && w ? upperTailP(*d, *w) : std::nullopt;
-    np_->setToolTip(p ? QStringLiteral("Exact p = %1 (chi-square, %2 df)")
-                            .arg(QString::fromStdString(generalNumberText(*p, 3)),
-                                 QString::fromStdString(generalNumberText(*d)))
-                      : QStringLiteral("No chi-square test: d must be a whole number from 1 to 1,000,000."));
+    np_->setToolTip(QString::fromStdString(exactPText(sheet_.d, sheet_.nw)));
 }
 
 }  // namespace trelvin

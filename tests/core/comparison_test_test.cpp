@@ -67,6 +67,13 @@ TEST(UpperTailP, IsTheChiSquareTailOfW) {
     EXPECT_FALSE(upperTailP(0, 3).has_value());
 }
 
+TEST(ExactPText, NamesPAndItsDegreesOfFreedomOrWhyThereIsNoTest) {
+    EXPECT_EQ(exactPText("2", "43.7361360575851"), "Exact p = 3.18E-10 (chi-square, 2 df)");
+    EXPECT_EQ(exactPText("1000000", "0"), "Exact p = 1 (chi-square, 1000000 df)");
+    for (const char* d : {"0", "2.5", "1000001", ""})
+        EXPECT_EQ(exactPText(d, "3"), "No chi-square test: d must be a whole number from 1 to 1,000,000.") << d;
+}
+
 TEST(QFromFits, FaultsWhenTheSmallerModelFitsPerfectly) {
     double q = -1;
     EXPECT_EQ(qFromFits(0.5, 1.0, q), (Fault{FaultKind::DivisionByZero, FaultStep::Q}));

@@ -107,7 +107,8 @@ TEST_F(MainWindowTest, AFaultIsShownAsFarAsTheRunGotAndReportedOnce) {
     ASSERT_EQ(faults.size(), 1);
     EXPECT_EQ(faults[0].toStdString(),
               "The computation stopped: an argument without a value. Sub-model 1 of the larger model has an "
-              "R² above 1, so its 1-R² is negative and has no square root.");
+              "R² above 1, so its 1-R² is negative and has no square root. Enter each R² as a proportion from 0 to 1 "
+              "(36% is 0.36).");
     EXPECT_EQ(shown("lmesq(1)"), "-0.2");
     EXPECT_EQ(shown("lme(1)"), "0.8");
     EXPECT_EQ(shown("nfitl"), "0.68");
