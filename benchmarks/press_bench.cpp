@@ -58,7 +58,7 @@ public:
 class PressedWindow {
 public:
     PressedWindow() {
-        window_.setFaultReporter([this](const QString& message) {
+        window_.setMessageReporter([this](const QString& message) {
             std::fprintf(stderr, "unexpected fault: %s\n", qPrintable(message));
             faulted_ = true;
         });

@@ -1,22 +1,57 @@
 // Renders the main window, with the worked example entered and computed, to
 // a PNG: for the README and for looking at the layout without a display.
 //
-//     render_window OUTPUT.png
+//     render_window OUTPUT.png [--font-size POINTS] [--dark]
+//
+// --font-size sets the application font's size, as a desktop setting would;
+// --dark gives the application a dark palette, as a dark desktop theme does.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <cstdio>
+#include <cstring>
+#include <cstdlib>
 
 #include "main_window.h"
 
+namespace {
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(36, 36, 36));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return dark;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--font-size POINTS] [--dark]\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dark") == 0) {
+            QApplication::setPalette(darkPalette());
+        } else if (std::strcmp(argv[i], "--font-size") == 0 && i + 1 < argc) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(std::atof(argv[++i]));
+            QApplication::setFont(font);
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
     trelvin::MainWindow window;
 
     const auto enter = [&window](const char* name, const char* text) {
@@ -33,5 +68,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;
     }
+    std::printf("layout scale %.2f, window %dx%d, font %s\n", window.layoutScale(), window.width(),
+                window.height(), qPrintable(QApplication::font().toString()));
     return 0;
 }

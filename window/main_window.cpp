@@ -1,21 +1,27 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <limits>
 #include <optional>
 
 #include "chi_square.h"
+#include "column_paste.h"
 #include "compute_run.h"
+#include "contrast.h"
+#include "control_table.h"
+#include "entry_box.h"
 #include "fault_message.h"
 #include "label_wrap.h"
-#include "number_text.h"
-#include "twips.h"
+#include "layout_scale.h"
+#include "result_label.h"
 
 namespace trelvin {
 namespace {
@@ -24,147 +30,97 @@ const QColor kOrange(255, 128, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGreen(128, 255, 128);
 
-QString indexed(const char* name, int item) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(item); }
+// A run never writes this text, so a result field still holding it after a
+// run was not reached by that run.
+const std::string kNotWritten(1, '\0');
 
-// Shows `text` wrapped at spaces within the label's width. The full text is
-// kept as the tooltip, since narrow labels clip long numbers.
-void setLabelText(QLabel* label, const QString& text, bool withTip) {
-    label->setText(wrapAtSpaces(text, label->fontMetrics(), label->size()));
-    if (withTip) label->setToolTip(text);
-}
-
-QLabel* addLabel(QWidget* parent, const QString& name, QRect twips, const QString& caption = {}) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(twips);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setLabelText(label, caption, false);
-    return label;
-}
-
-// Makes a label selectable at the first mouse press on it, and lets that
-// press go on to start the selection as it would have. A selectable QLabel,
-// like any QLabel that can take focus, holds a text document that it lays
-// out anew at the first paint after each change: for the fifty-odd result
-// labels that was four fifths of the time from a press to its results shown.
-class SelectableOnFirstPress : public QObject {
-public:
-    explicit SelectableOnFirstPress(QLabel* label) : QObject(label), label_(label) {
-        label->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            label_->removeEventFilter(this);
-            label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            // Qt hands out focus before the press reaches the label, by the
-            // policy the label had then; a selectable label takes it on a click.
-            label_->setFocus(Qt::MouseFocusReason);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QLabel* label_;
-};
-
-// A label the run writes: its text can be selected and copied, and screen
-// readers hear what it holds.
-QLabel* addResult(QWidget* parent, const QString& name, QRect twips, const QString& description) {
-    QLabel* label = addLabel(parent, name, twips);
-    new SelectableOnFirstPress(label);
-    label->setAccessibleDescription(description);
-    return label;
-}
-
-QLineEdit* addBox(QWidget* parent, const QString& name, QRect twips, const QString& accessibleName) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(twips);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                QPalette::ColorRole textRole, const QColor& text) {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(backgroundRole, background);
+    palette.setColor(textRole, text);
     widget->setPalette(palette);
 }
 
-void showInBox(QLineEdit* box, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    if (box->text() != shown) box->setText(shown);
-}
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Trelvin"));
     setWindowTitle(QStringLiteral("Trelvin"));
-    setFixedSize(twipsToPixels(5772), twipsToPixels(8904));
-    setAutoFillBackground(true);
-    setBackground(this, QPalette::Window, kOrange);  // the labels show it through
+    setAutoFillBackground(true);  // the labels show the window's orange through
+    createControls();
+    applyColours();
+    layOut();
 
-    addLabel(this, QStringLiteral("Label3"), twipsRect(120, 120, 3252, 852),
-             QStringLiteral("Enter the R² for each sub model of the larger (with more paths) and smaller "
-                            "(with fewer paths) models.  Enter the sample size and the number of deleted "
-                            "paths.  Press \"Compute\"."));
-    addLabel(this, QStringLiteral("Label4"), twipsRect(3720, 120, 372, 612),
-             QStringLiteral("N =               d ="));
-    n_ = addBox(this, QStringLiteral("n"), twipsRect(4080, 120, 492, 288), QStringLiteral("Sample size N"));
-    d_ = addBox(this, QStringLiteral("d"), twipsRect(4080, 480, 492, 288), QStringLiteral("Deleted paths d"));
+    report_ = [this](const QString& message) { QMessageBox::warning(this, QStringLiteral("Trelvin"), message); };
+}
 
-    command1_ = new QPushButton(QStringLiteral("Compute"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(4680, 120, 852, 372));
-    // Several styles paint push buttons without their palette colour, and
-    // Fusion lightens it into a gradient. Qt's built-in Windows style fills
-    // the button with exactly the palette colour, so the green shows as
-    // given on every desktop.
-    QStyle* buttonStyle = QStyleFactory::create(QStringLiteral("Windows"));
-    buttonStyle->setParent(this);
-    command1_->setStyle(buttonStyle);
-    setBackground(command1_, QPalette::Button, kLightGreen);
-
-    addLabel(this, QStringLiteral("Label1"), twipsRect(240, 1200, 2052, 372),
-             QStringLiteral("  Type the R² for each sub- model in the larger model"));
-    addLabel(this, QStringLiteral("Label2"), twipsRect(3000, 1200, 2052, 372),
-             QStringLiteral("  Type the R² for each sub- model in the smaller model. "));
-    for (int item = 0; item <= 1; ++item) {
-        const int offset = item * 2880;
-        addLabel(this, indexed("Label10", item), twipsRect(240 + offset, 1680, 492, 252), QStringLiteral("    R²"));
-        addLabel(this, indexed("Label11", item), twipsRect(960 + offset, 1680, 612, 372), QStringLiteral("  1-R²"));
-        addLabel(this, indexed("Label12", item), twipsRect(1800 + offset, 1680, 492, 252), QStringLiteral("     e"));
+void MainWindow::createControls() {
+    QHash<QString, QWidget*> byName;
+    for (const Control& control : windowControls()) {
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::Caption: {
+                auto* label = new QLabel(this);
+                label->setObjectName(control.name);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+            case ControlKind::Result:
+                widget = new ResultLabel(this, control.name, control.accessibleText);
+                break;
+            case ControlKind::RSquaredBox:
+            case ControlKind::NumberBox: {
+                auto* box = new EntryBox(this, control.name, control.accessibleText);
+                box->setPasteHandler([this](EntryBox* target, const QString& text) { paste(target, text); });
+                connect(box, &QLineEdit::returnPressed, this, &MainWindow::compute);
+                widget = box;
+                break;
+            }
+            case ControlKind::Button: {
+                command1_ = new QPushButton(control.caption, this);
+                command1_->setObjectName(control.name);
+                // Several styles paint push buttons without their palette
+                // colour, and Fusion lightens it into a gradient. Qt's
+                // built-in Windows style fills the button with exactly the
+                // palette colour, so the green shows as given on every desktop.
+                QStyle* buttonStyle = QStyleFactory::create(QStringLiteral("Windows"));
+                buttonStyle->setParent(this);
+                command1_->setStyle(buttonStyle);
+                // A focused button computes on Return and Enter too, not only
+                // on Space.
+                command1_->installEventFilter(this);
+                connect(command1_, &QPushButton::clicked, this, &MainWindow::compute);
+                widget = command1_;
+                break;
+            }
+        }
+        placed_.emplace_back(widget, &control);
+        byName.insert(control.name, widget);
     }
 
+    const auto row = [&byName](const char* name, int item) {
+        return byName.value(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(item));
+    };
     for (int i = 1; i <= kRows; ++i) {
-        const int top = 2040 + 480 * (i - 1);
-        const int lowerTop = top + 120;  // the smaller model's results sit lower than its boxes
-        const auto larger = [i](const char* what) { return QStringLiteral("Larger model, sub-model %1, %2").arg(i).arg(QString::fromUtf8(what)); };
-        const auto smaller = [i](const char* what) { return QStringLiteral("Smaller model, sub-model %1, %2").arg(i).arg(QString::fromUtf8(what)); };
-        lmr_(i) = addBox(this, indexed("lmr", i), twipsRect(120, top, 612, 372), larger("R²"));
-        lmesq_(i) = addResult(this, indexed("lmesq", i), twipsRect(960, top, 492, 252), larger("1-R²"));
-        lme_(i) = addResult(this, indexed("lme", i), twipsRect(1680, top, 612, 252), larger("e"));
-        smr_(i) = addBox(this, indexed("smr", i), twipsRect(3000, top, 612, 372), smaller("R²"));
-        smesq_(i) = addResult(this, indexed("smesq", i), twipsRect(3840, lowerTop, 492, 252), smaller("1-R²"));
-        sme_(i) = addResult(this, indexed("sme", i), twipsRect(4560, lowerTop, 732, 252), smaller("e"));
-        setBackground(lmr_(i), QPalette::Base, kWhite);
-        setBackground(smr_(i), QPalette::Base, kWhite);
+        lmr_(i) = static_cast<EntryBox*>(row("lmr", i));
+        lmesq_(i) = static_cast<ResultLabel*>(row("lmesq", i));
+        lme_(i) = static_cast<ResultLabel*>(row("lme", i));
+        smr_(i) = static_cast<EntryBox*>(row("smr", i));
+        smesq_(i) = static_cast<ResultLabel*>(row("smesq", i));
+        sme_(i) = static_cast<ResultLabel*>(row("sme", i));
     }
-
-    addLabel(this, QStringLiteral("Label5"), twipsRect(120, 7920, 1212, 252), QStringLiteral("Fit of the model ="));
-    nfitl_ = addResult(this, QStringLiteral("nfitl"), twipsRect(1440, 7920, 612, 252), QStringLiteral("Fit of the larger model"));
-    addLabel(this, QStringLiteral("Label6"), twipsRect(3000, 7920, 1212, 252), QStringLiteral("Fit of the model ="));
-    nfits_ = addResult(this, QStringLiteral("nfits"), twipsRect(4320, 7920, 612, 252), QStringLiteral("Fit of the smaller model"));
-    addLabel(this, QStringLiteral("Label7"), twipsRect(120, 8400, 252, 252), QStringLiteral("Q ="));
-    nq_ = addResult(this, QStringLiteral("nq"), twipsRect(480, 8400, 852, 252), QStringLiteral("Q"));
-    addLabel(this, QStringLiteral("Label8"), twipsRect(1680, 8400, 372, 252), QStringLiteral("W ="));
-    nw_ = addResult(this, QStringLiteral("nw"), twipsRect(2160, 8400, 852, 252), QStringLiteral("W"));
-    addLabel(this, QStringLiteral("Label9"), twipsRect(3360, 8400, 372, 252), QStringLiteral("p ="));
-    np_ = addResult(this, QStringLiteral("np"), twipsRect(3840, 8400, 852, 252), QStringLiteral("p"));
+    n_ = static_cast<EntryBox*>(byName.value(QStringLiteral("n")));
+    d_ = static_cast<EntryBox*>(byName.value(QStringLiteral("d")));
+    nfitl_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nfitl")));
+    nfits_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nfits")));
+    nq_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nq")));
+    nw_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nw")));
+    np_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("np")));
 
     // Tab follows the order in which the instruction asks for the entries.
     QWidget* previous = nullptr;
@@ -172,31 +128,137 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     };
-    for (QLineEdit* box : lmr_.items) chain(box);
-    for (QLineEdit* box : smr_.items) chain(box);
+    for (EntryBox* box : lmr_.items) chain(box);
+    for (EntryBox* box : smr_.items) chain(box);
     chain(n_);
     chain(d_);
     chain(command1_);
     lmr_(1)->setFocus();
-
-    connect(command1_, &QPushButton::clicked, this, &MainWindow::compute);
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::returnPressed, this, &MainWindow::compute);
-
-    reportFault_ = [this](const QString& message) {
-        QMessageBox::warning(this, QStringLiteral("Trelvin"), message);
-    };
 }
 
-void MainWindow::setFaultReporter(FaultReporter reporter) { reportFault_ = std::move(reporter); }
+// Twips stay the layout's unit; how many make a pixel follows the desktop's
+// font, so every caption shows whole at any font size. Only where the window
+// would outgrow the screen does the scale stop growing.
+void MainWindow::layOut() {
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    double largest = 1e9;
+    if (where) {
+        const QRect available = where->availableGeometry();
+        largest = std::min(available.width() * 15.0 / kClientWidthTwips, available.height() * 15.0 / kClientHeightTwips);
+    }
+    std::vector<Control> controls;
+    controls.reserve(placed_.size());
+    for (const auto& [widget, control] : placed_) controls.push_back(*control);
+    scale_ = trelvin::layoutScale(controls, font(), controlMargins(n_->style(), command1_->style()), largest);
+
+    setFixedSize(scaledRect(QRect(0, 0, kClientWidthTwips, kClientHeightTwips), scale_).size());
+    const QFontMetricsF metrics(font());
+    const auto placeOf = [this](const QString& name) {
+        for (const auto& [widget, control] : placed_)
+            if (control->name == name) return scaledRect(control->twips, scale_);
+        return QRect();
+    };
+    for (const auto& [widget, control] : placed_) {
+        const QRect rect = scaledRect(control->twips, scale_);
+        widget->setGeometry(rect);
+        if (control->kind == ControlKind::Caption) {
+            const QRect beside = placeOf(control->lastLineBeside);
+            const QStringList lines = captionLines(measureCaption(control->caption, metrics), rect, metrics,
+                                                   control->lastLineBeside.isEmpty() ? nullptr : &beside);
+            static_cast<QLabel*>(widget)->setText(clippedToHeight(lines, widget->fontMetrics().lineSpacing(), rect.height()));
+        } else if (control->kind == ControlKind::Result) {
+            static_cast<ResultLabel*>(widget)->fitText();
+        }
+    }
+}
+
+// The window forces three backgrounds: orange behind the labels, white in
+// the R² boxes and green on the button. Each text on them keeps the
+// desktop's colour where that reads at 4.5:1 or better; a dark palette's
+// light text does not, and gives way to black. n and d keep the desktop's
+// own box and text colours, which belong together.
+void MainWindow::applyColours() {
+    const QPalette desktop = QApplication::palette();
+    setColours(this, QPalette::Window, kOrange, QPalette::WindowText,
+               readableOn(kOrange, desktop.color(QPalette::WindowText)));
+    const QColor boxText = readableOn(kWhite, desktop.color(QPalette::Text));
+    for (int i = 1; i <= kRows; ++i) {
+        setColours(lmr_(i), QPalette::Base, kWhite, QPalette::Text, boxText);
+        setColours(smr_(i), QPalette::Base, kWhite, QPalette::Text, boxText);
+    }
+    setColours(command1_, QPalette::Button, kLightGreen, QPalette::ButtonText,
+               readableOn(kLightGreen, desktop.color(QPalette::ButtonText)));
+    ComparisonSheet& sheet = sheet_;
+    forEachResult(sheet, [this](ResultLabel* label, std::string&) {
+        if (label->isEarlier()) label->markEarlier(dimmedOn(kOrange, palette().color(QPalette::WindowText)));
+    });
+}
+
+// A new desktop font reaches this window as a change of its own font, once
+// the toolkit has resolved it for the window and its controls alike.
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::FontChange: layOut(); break;
+        case QEvent::ApplicationPaletteChange: applyColours(); break;
+        default: break;
+    }
+    return handled;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == command1_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            command1_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::setMessageReporter(MessageReporter reporter) { report_ = std::move(reporter); }
+
+// A paste of several lines into an R² box is a column from a spreadsheet: it
+// fills that box and those below it. What cannot be pasted whole is not
+// pasted at all, and the user is told why.
+void MainWindow::paste(EntryBox* box, const QString& text) {
+    const std::string pasted = text.toStdString();
+    if (box == n_ || box == d_) {
+        if (hasSeveralLines(pasted)) {
+            report_(fromUtf8(severalLinesRefusal(box == n_ ? "N" : "d")));
+            return;
+        }
+        box->insert(fromUtf8(pastedColumn(pasted, 1).values.front()));
+        return;
+    }
+    Rows<EntryBox*>& column = lmr_.items.end() != std::find(lmr_.items.begin(), lmr_.items.end(), box) ? lmr_ : smr_;
+    const int row = static_cast<int>(std::find(column.items.begin(), column.items.end(), box) - column.items.begin()) + 1;
+    const ColumnPaste values = pastedColumn(pasted, kRows - row + 1);
+    if (!values.refusal.empty()) {
+        report_(fromUtf8(values.refusal));
+        return;
+    }
+    if (values.values.size() == 1) {
+        box->insert(fromUtf8(values.values.front()));
+        return;
+    }
+    // Each value replaces what its box held, as a pasted column replaces
+    // cells; selecting first keeps each box's own undo.
+    for (std::size_t k = 0; k < values.values.size(); ++k) {
+        EntryBox* target = column(row + static_cast<int>(k));
+        target->selectAll();
+        target->insert(fromUtf8(values.values[k]));
+    }
+}
 
 void MainWindow::compute() {
     copyEntriesToSheet();
     const ComparisonSheet before = sheet_;
+    forEachResult(sheet_, [](ResultLabel*, std::string& field) { field = kNotWritten; });
     const RunOutcome outcome = computeRun(sheet_);
-    showSheet(before);
-    if (outcome.completed()) showVerdictTip();
-    else reportFault_(QString::fromStdString(faultMessage(*outcome.fault)));
+    showResults(before, outcome.completed());
+    if (!outcome.completed()) report_(fromUtf8(faultMessage(*outcome.fault)));
 }
 
 void MainWindow::copyEntriesToSheet() {
@@ -208,32 +270,44 @@ void MainWindow::copyEntriesToSheet() {
     }
 }
 
-void MainWindow::showSheet(const ComparisonSheet& before) {
-    // Only a field the run rewrote with a new text is shown again: an
-    // unchanged label is not re-wrapped and repainted on every press.
-    const auto show = [](QLabel* label, const std::string& text, const std::string& old) {
-        if (text != old) setLabelText(label, QString::fromStdString(text), true);
-    };
+void MainWindow::forEachResult(ComparisonSheet& sheet, const std::function<void(ResultLabel*, std::string&)>& visit) {
+    for (int i = 1; i <= kRows; ++i) {
+        visit(lmesq_(i), sheet.lmesq(i));
+        visit(lme_(i), sheet.lme(i));
+        visit(smesq_(i), sheet.smesq(i));
+        visit(sme_(i), sheet.sme(i));
+    }
+    visit(nfitl_, sheet.nfitl);
+    visit(nfits_, sheet.nfits);
+    visit(nq_, sheet.nq);
+    visit(nw_, sheet.nw);
+    visit(np_, sheet.np);
+}
+
+// Shows the sheet as the run left it. A result the run did not reach keeps
+// its earlier text, marked as earlier so it is not read as this press's.
+void MainWindow::showResults(const ComparisonSheet& before, bool completed) {
     // The run rewrites n and d but never an R² entry, so the R² boxes
     // already show their fields: converting a long paste back on every press
     // would only cost time.
-    showInBox(n_, sheet_.n);
-    showInBox(d_, sheet_.d);
-    for (int i = 1; i <= kRows; ++i) {
-        show(lmesq_(i), sheet_.lmesq(i), before.lmesq(i));
-        show(lme_(i), sheet_.lme(i), before.lme(i));
-        show(smesq_(i), sheet_.smesq(i), before.smesq(i));
-        show(sme_(i), sheet_.sme(i), before.sme(i));
-    }
-    show(nfitl_, sheet_.nfitl, before.nfitl);
-    show(nfits_, sheet_.nfits, before.nfits);
-    show(nq_, sheet_.nq, before.nq);
-    show(nw_, sheet_.nw, before.nw);
-    show(np_, sheet_.np, before.np);
-}
+    if (n_->text() != fromUtf8(sheet_.n)) n_->setText(fromUtf8(sheet_.n));
+    if (d_->text() != fromUtf8(sheet_.d)) d_->setText(fromUtf8(sheet_.d));
 
-void MainWindow::showVerdictTip() {
-    np_->setToolTip(QString::fromStdString(exactPText(sheet_.d, sheet_.nw)));
+    const QColor dimmed = dimmedOn(kOrange, palette().color(QPalette::WindowText));
+    ComparisonSheet earlier = before;
+    std::vector<std::string*> earlierFields;
+    forEachResult(earlier, [&earlierFields](ResultLabel*, std::string& field) { earlierFields.push_back(&field); });
+    std::size_t index = 0;
+    forEachResult(sheet_, [&](ResultLabel* label, std::string& field) {
+        const std::string& old = *earlierFields[index++];
+        if (field == kNotWritten) {
+            field = old;
+            if (!field.empty()) label->markEarlier(dimmed);
+            return;
+        }
+        const QString tip = label == np_ && completed ? fromUtf8(exactPText(sheet_.d, sheet_.nw)) : QString();
+        label->showResult(fromUtf8(field), tip);
+    });
 }
 
 }  // namespace trelvin

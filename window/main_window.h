@@ -2,14 +2,18 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "sheet.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace trelvin {
+
+struct Control;
+class EntryBox;
+class ResultLabel;
 
 // The one window: the comparison sheet as text boxes and labels, and the
 // Compute button that runs the comparison over it.
@@ -19,41 +23,59 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // How a stopped run is told to the user; a message box unless replaced
-    // (the tests replace it, since a modal box would block them).
-    using FaultReporter = std::function<void(const QString& message)>;
-    void setFaultReporter(FaultReporter reporter);
+    // How a stopped run or a refused paste is told to the user; a message
+    // box unless replaced (the tests replace it, since a modal box would
+    // block them).
+    using MessageReporter = std::function<void(const QString& message)>;
+    void setMessageReporter(MessageReporter reporter);
 
     const ComparisonSheet& sheet() const { return sheet_; }
+
+    // The scale the twips layout is drawn at for the current font.
+    double layoutScale() const { return scale_; }
 
 public slots:
     // A press of Command1: copy the entries into the sheet, run the
     // computation and show every field of the sheet.
     void compute();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void createControls();
+    void layOut();
+    void applyColours();
+    void paste(EntryBox* box, const QString& text);
     void copyEntriesToSheet();
-    void showSheet(const ComparisonSheet& before);
-    void showVerdictTip();
+    void showResults(const ComparisonSheet& before, bool completed);
+
+    // Calls `visit` with each result label and the sheet field it shows.
+    void forEachResult(ComparisonSheet& sheet, const std::function<void(ResultLabel*, std::string&)>& visit);
 
     ComparisonSheet sheet_;
-    FaultReporter reportFault_;
+    MessageReporter report_;
+    double scale_ = 1.0;
+
+    // Every control with its place in the layout, in the table's order.
+    std::vector<std::pair<QWidget*, const Control*>> placed_;
 
     // The controls of each row, numbered 1 to 12 like the sheet's fields.
-    Rows<QLineEdit*> lmr_;
-    Rows<QLabel*> lmesq_;
-    Rows<QLabel*> lme_;
-    Rows<QLineEdit*> smr_;
-    Rows<QLabel*> smesq_;
-    Rows<QLabel*> sme_;
-    QLineEdit* n_ = nullptr;
-    QLineEdit* d_ = nullptr;
+    Rows<EntryBox*> lmr_;
+    Rows<ResultLabel*> lmesq_;
+    Rows<ResultLabel*> lme_;
+    Rows<EntryBox*> smr_;
+    Rows<ResultLabel*> smesq_;
+    Rows<ResultLabel*> sme_;
+    EntryBox* n_ = nullptr;
+    EntryBox* d_ = nullptr;
     QPushButton* command1_ = nullptr;
-    QLabel* nfitl_ = nullptr;
-    QLabel* nfits_ = nullptr;
-    QLabel* nq_ = nullptr;
-    QLabel* nw_ = nullptr;
-    QLabel* np_ = nullptr;
+    ResultLabel* nfitl_ = nullptr;
+    ResultLabel* nfits_ = nullptr;
+    ResultLabel* nq_ = nullptr;
+    ResultLabel* nw_ = nullptr;
+    ResultLabel* np_ = nullptr;
 };
 
 }  // namespace trelvin

@@ -10,39 +10,33 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "main_window.h"
-#include "qt_printers.h"
+#include "window_fixture.h"
 
 namespace trelvin {
 namespace {
 
-class HostileInputTest : public testing::Test {
+class HostileInputTest : public WindowFixture {
 protected:
     HostileInputTest() {
-        window.setFaultReporter([this](const QString&) { ++faults; });
-        for (QLineEdit* box : window.findChildren<QLineEdit*>()) boxes << box;
+        for (QLineEdit* b : window.findChildren<QLineEdit*>()) boxes << b;
     }
+    QLineEdit* box(const char* name) { return WindowFixture::box(QString::fromLatin1(name)); }
+    QString shown(const char* name) { return WindowFixture::shown(QString::fromLatin1(name)); }
+    qsizetype faults() const { return messages.size(); }
 
-    QLineEdit* box(const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QString shown(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    void press() { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
-
-    MainWindow window;
     QList<QLineEdit*> boxes;
-    int faults = 0;
 };
 
 TEST_F(HostileInputTest, AMegabytePasteStaysWholeAndComputes) {
     const QString paste = QStringLiteral("0.") + QString(1 << 20, u'3');
     QApplication::clipboard()->setText(paste);
-    box("lmr(1)")->setFocus();
-    box("lmr(1)")->paste();
+    QTest::keyClick(box("lmr(1)"), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(box("lmr(1)")->text(), paste);
     box("n")->setText("100");
     box("d")->setText("1");
 
     press();
-    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(faults(), 0);
     EXPECT_EQ(shown("lmesq(1)"), "0.666666666666667");
     EXPECT_EQ(box("lmr(1)")->text(), paste);
 }
@@ -74,7 +68,7 @@ TEST_F(HostileInputTest, StrangeTextsAreTakenForWhatTheyStartWith) {
         EXPECT_EQ(shown("lmesq(1)"), c.lmesq.isEmpty() ? QStringLiteral("0.1") : c.lmesq)
             << c.entry.toStdString();
     }
-    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(faults(), 0);
 }
 
 TEST_F(HostileInputTest, AllBoxesFilledAndTenThousandPresses) {
@@ -92,7 +86,7 @@ TEST_F(HostileInputTest, AllBoxesFilledAndTenThousandPresses) {
     const ComparisonSheet first = window.sheet();
     for (int press_ = 1; press_ < 10'000; ++press_) press();
     EXPECT_EQ(window.sheet(), first);
-    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(faults(), 0);
     EXPECT_EQ(shown("np"), " p < .01");
     EXPECT_EQ(shown("sme(12)"), "0.883176086632785");
 
@@ -106,7 +100,7 @@ TEST_F(HostileInputTest, RepeatedFaultsAreEachReportedAndLoseNothing) {
     box("lmr(1)")->setText("1e999");
     box("smr(1)")->setText("36");
     for (int i = 0; i < 100; ++i) press();
-    EXPECT_EQ(faults, 100);
+    EXPECT_EQ(faults(), 100);
     EXPECT_EQ(box("lmr(1)")->text(), "1e999");
     EXPECT_EQ(shown("lmesq(1)"), "");
 }

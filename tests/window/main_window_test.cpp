@@ -3,49 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
+#include <QMenu>
 #include <QTest>
 
-#include "qt_printers.h"
+#include "contrast.h"
+#include "rounded_forms.h"
+#include "window_fixture.h"
 
 namespace trelvin {
 namespace {
 
-class MainWindowTest : public testing::Test {
-protected:
-    MainWindowTest() {
-        window.setFaultReporter([this](const QString& message) { faults << message; });
-    }
+const QColor kOrange(255, 128, 0);
 
-    QLineEdit* box(const QString& name) {
-        auto* found = window.findChild<QLineEdit*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QLabel* label(const QString& name) {
-        auto* found = window.findChild<QLabel*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QString shown(const QString& name) { return label(name)->text(); }
-    QPushButton* button() { return window.findChild<QPushButton*>(QStringLiteral("Command1")); }
-    void press() { QTest::mouseClick(button(), Qt::LeftButton); }
-
-    void enterWorkedExample() {
-        box("lmr(1)")->setText("0.36");
-        box("lmr(2)")->setText("0.5");
-        box("smr(1)")->setText("0.5");
-        box("n")->setText("100");
-        box("d")->setText("2");
-    }
-
-    MainWindow window;
-    QStringList faults;
-};
+using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, ComputeShowsEveryResult) {
     enterWorkedExample();
@@ -61,7 +34,8 @@ TEST_F(MainWindowTest, ComputeShowsEveryResult) {
     EXPECT_EQ(shown("nq"), "0.64");
     EXPECT_EQ(shown("nw"), "43.7361360575851");
     EXPECT_EQ(shown("np"), " p < .01");
-    EXPECT_TRUE(faults.isEmpty());
+    EXPECT_EQ(result("np")->text(), " p < .01");  // the verdict is never cut
+    EXPECT_TRUE(messages.isEmpty());
 
     EXPECT_EQ(label("lme(2)")->toolTip(), "0.707106781186548");
     EXPECT_EQ(label("np")->toolTip(), "Exact p = 3.18E-10 (chi-square, 2 df)");
@@ -87,14 +61,19 @@ TEST_F(MainWindowTest, EmptySheetWithOnlyNAndD) {
     EXPECT_EQ(box("n")->text(), "50");
 }
 
-TEST_F(MainWindowTest, ReturnInAnyBoxComputes) {
+TEST_F(MainWindowTest, ReturnOrEnterComputesInAnyBoxAndOnTheButton) {
     enterWorkedExample();
     QTest::keyClick(box("smr(7)"), Qt::Key_Return);
     EXPECT_EQ(shown("np"), " p < .01");
     box("d")->setText("1");
     QTest::keyClick(box("d"), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(shown("np"), " p < .01");
     EXPECT_EQ(label("np")->toolTip(), "Exact p = 2.99E-11 (chi-square, 1 df)");
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        box("d")->setText(key == Qt::Key_Return ? "3" : "4");
+        QTest::keyClick(button(), key);
+        EXPECT_EQ(box("d")->text(), key == Qt::Key_Return ? "3" : "4");
+    }
 }
 
 TEST_F(MainWindowTest, AFaultIsShownAsFarAsTheRunGotAndReportedOnce) {
@@ -104,8 +83,8 @@ TEST_F(MainWindowTest, AFaultIsShownAsFarAsTheRunGotAndReportedOnce) {
     box("n")->setText("200 cases");
     press();
 
-    ASSERT_EQ(faults.size(), 1);
-    EXPECT_EQ(faults[0].toStdString(),
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
               "The computation stopped: an argument without a value. Sub-model 1 of the larger model has an "
               "R² above 1, so its 1-R² is negative and has no square root. Enter each R² as a proportion from 0 to 1 "
               "(36% is 0.36).");
@@ -118,75 +97,102 @@ TEST_F(MainWindowTest, AFaultIsShownAsFarAsTheRunGotAndReportedOnce) {
     EXPECT_EQ(box("n")->text(), "200 cases");
 }
 
-TEST_F(MainWindowTest, ControlsStandAtTheirPlaces) {
-    EXPECT_EQ(window.size(), QSize(385, 594));
-    EXPECT_EQ(window.windowTitle(), "Trelvin");
-    EXPECT_EQ(box("lmr(1)")->geometry(), QRect(8, 136, 41, 25));
-    EXPECT_EQ(box("smr(12)")->geometry(), QRect(200, 488, 41, 25));
-    EXPECT_EQ(label("sme(12)")->geometry(), QRect(304, 496, 49, 17));
-    EXPECT_EQ(button()->geometry(), QRect(312, 8, 57, 25));
-    EXPECT_EQ(box("d")->geometry(), QRect(272, 32, 33, 19));
-    EXPECT_EQ(label("np")->geometry(), QRect(256, 560, 57, 17));
-    EXPECT_EQ(label("Label11(1)")->text(), "  1-R²");
-    EXPECT_EQ(button()->text(), "Compute");
-    EXPECT_EQ(box("lmr(1)")->maxLength(), std::numeric_limits<int>::max());
-    EXPECT_EQ(box("smr(3)")->accessibleName(), "Smaller model, sub-model 3, R²");
-}
-
-bool near(QColor actual, QColor expected, int tolerance) {
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-// Share of the pixels of `area` within `tolerance` of `colour`.
-double shareOf(const QImage& image, QRect area, QColor colour, int tolerance) {
-    int matching = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (near(image.pixelColor(x, y), colour, tolerance)) ++matching;
-    return double(matching) / (area.width() * area.height());
-}
-
-TEST_F(MainWindowTest, ColoursOnAGrab) {
-    const QImage image = window.grab().toImage();
-    const QColor orange(255, 128, 0);
-    EXPECT_EQ(image.pixelColor(2, 2), orange);
-    EXPECT_EQ(image.pixelColor(380, 590), orange);
-    EXPECT_GT(shareOf(image, label("Label5")->geometry(), orange, 0), 0.5);  // the label shows orange round its text
-    EXPECT_GT(shareOf(image, button()->geometry().adjusted(2, 2, -2, -2), QColor(128, 255, 128), 16), 0.5);
-    const QRect inside = box("smr(4)")->geometry().adjusted(4, 4, -4, -4);
-    EXPECT_EQ(shareOf(image, inside, Qt::white, 0), 1.0);
-}
-
-TEST_F(MainWindowTest, ALongNumberIsDrawnOnItsFirstLineOnly) {
-    box("lmr(1)")->setText("0.5");
+TEST_F(MainWindowTest, ResultsThisPressDidNotReachAreMarkedEarlier) {
+    enterWorkedExample();
     press();
-    QLabel* e = label("lme(1)");
-    ASSERT_EQ(e->text(), "0.707106781186548");
-    const QImage image = e->grab().toImage();
-    const int lineHeight = e->fontMetrics().height();
-    ASSERT_LT(lineHeight, image.height());
-    // Broken after "0." the right part of the first line would be empty.
-    const QRect rightOfFirstLine(image.width() * 3 / 4, 0, image.width() / 4, lineHeight);
-    EXPECT_LT(shareOf(image, rightOfFirstLine, QColor(255, 128, 0), 0), 0.95);
-    EXPECT_EQ(shareOf(image, QRect(0, lineHeight, image.width(), image.height() - lineHeight), QColor(255, 128, 0), 0), 1.0);
+    ASSERT_FALSE(result("nw")->isEarlier());
+
+    // After a fault: the row's e and every comparison result are earlier.
+    box("lmr(1)")->setText("1.2");
+    press();
+    for (const char* name : {"lme(1)", "lmesq(2)", "sme(1)", "nfitl", "nw", "np"}) {
+        ResultLabel* earlier = result(name);
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(earlier->isEarlier());
+        EXPECT_EQ(earlier->toolTip(), ResultLabel::kEarlierTip);
+        EXPECT_TRUE(earlier->accessibleDescription().endsWith(ResultLabel::kEarlierTip));
+        EXPECT_TRUE(earlier->font().italic());
+        const double contrast = contrastRatio(earlier->palette().color(QPalette::WindowText), kOrange);
+        EXPECT_GE(contrast, 3.0);
+        EXPECT_LT(contrast, contrastRatio(window.palette().color(QPalette::WindowText), kOrange));
+    }
+    EXPECT_FALSE(result("lmesq(1)")->isEarlier());  // written before the fault
+    EXPECT_FALSE(result("lmesq(3)")->isEarlier());  // never held a text
+
+    // After a shorter list: the rows beyond its end are earlier.
+    box("lmr(1)")->setText("0.36");
+    box("lmr(2)")->setText("");
+    press();
+    EXPECT_FALSE(result("lmesq(1)")->isEarlier());
+    EXPECT_FALSE(result("nw")->isEarlier());
+    EXPECT_EQ(result("nw")->toolTip(), shown("nw"));
+    EXPECT_FALSE(result("nw")->font().italic());
+    EXPECT_TRUE(result("lmesq(2)")->isEarlier());
+    EXPECT_TRUE(result("lme(2)")->isEarlier());
+    EXPECT_EQ(shown("lme(2)"), "0.707106781186548");  // the text itself stays
+
+    // The next press that writes them makes them current again.
+    box("lmr(2)")->setText("0.5");
+    press();
+    EXPECT_FALSE(result("lme(2)")->isEarlier());
+    EXPECT_EQ(result("lme(2)")->toolTip(), "0.707106781186548");
+    EXPECT_EQ(result("lme(2)")->accessibleDescription(), "Larger model, sub-model 2, e");
+}
+
+TEST_F(MainWindowTest, ALongResultIsDrawnRoundedButCopiedWhole) {
+    enterWorkedExample();
+    box("lmr(3)")->setText("0.999987654321099");
+    press();
+    for (const char* name : {"nw", "lme(2)", "lmesq(3)"}) {
+        SCOPED_TRACE(name);
+        ResultLabel* w = result(name);
+        const QString full = w->fullText();
+        const QString drawn = w->text();
+        const int room = w->contentsRect().width();
+        ASSERT_NE(drawn, full);
+        // The longest form that fits: rounded, never cut through a digit.
+        const std::vector<std::string> forms = roundedForms(full.toStdString());
+        const auto at = std::find(forms.begin(), forms.end(), drawn.toStdString());
+        ASSERT_NE(at, forms.end()) << drawn.toStdString();
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(drawn), room);
+        EXPECT_GT(w->fontMetrics().horizontalAdvance(QString::fromStdString(*(at - 1))), room);
+        EXPECT_EQ(w->toolTip(), full);
+        EXPECT_EQ(w->accessibleName(), full);
+    }
+    EXPECT_TRUE(result("lmesq(3)")->text().endsWith("E-05"));  // an exponent form keeps its exponent
+
+    // Copied by the keyboard after a selection, or from the context menu.
+    ResultLabel* w = result("nw");
+    const QString full = w->fullText();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), full);
+
+    QApplication::clipboard()->clear();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("edit-copy"))->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), full);
 }
 
 TEST_F(MainWindowTest, AResultCanBeSelectedWithTheMouse) {
-    enterWorkedExample();
+    box("lmr(1)")->setText("0.5");
     press();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QLabel* w = label("nw");
-    const int y = w->height() / 2;
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(1, y));
-    QTest::mouseMove(w, QPoint(w->width() - 1, y));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(w->width() - 1, y));
-    EXPECT_TRUE(w->hasSelectedText());
-    EXPECT_TRUE(QString("43.7361360575851").startsWith(w->selectedText())) << w->selectedText().toStdString();
+    QLabel* e = label("lme(1)");
+    const int y = e->height() / 2;
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(1, y));
+    QTest::mouseMove(e, QPoint(e->width() - 1, y));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(e->width() - 1, y));
+    EXPECT_TRUE(e->hasSelectedText());
+    EXPECT_TRUE(e->text().startsWith(e->selectedText())) << e->selectedText().toStdString();
     // Results are not in the Tab chain.
-    EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(e->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(MainWindowTest, TabFollowsTheOrderOfTheInstruction) {

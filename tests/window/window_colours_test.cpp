@@ -1,0 +1,84 @@
+// Every text on a background the window forces reads at 4.5:1 or better,
+// whatever palette the desktop gives: measured on a grab.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "contrast.h"
+#include "main_window.h"
+#include "window_fixture.h"
+
+namespace trelvin {
+namespace {
+
+QPalette darkDesktop() {
+    QPalette dark(QColor(53, 53, 53));  // a dark button colour, from which Qt derives the rest
+    dark.setColor(QPalette::Window, QColor(36, 36, 36));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    return dark;
+}
+
+// The contrast of the text in `area` of a grab: between the area's most
+// common colour, its background, and the pixel that stands out most from it,
+// the core of a glyph's stroke.
+double textContrast(const QImage& image, QRect area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), background = it.key();
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+class DarkDesktop : public testing::Test {
+protected:
+    DarkDesktop() : saved_(QApplication::palette()) { QApplication::setPalette(darkDesktop()); }
+    ~DarkDesktop() override { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+TEST_F(DarkDesktop, TextsOnForcedBackgroundsStayReadable) {
+    MainWindow window;
+    window.setMessageReporter([](const QString&) {});
+    window.findChild<QLineEdit*>(QStringLiteral("lmr(1)"))->setText("0.36");
+    window.findChild<QLineEdit*>(QStringLiteral("n"))->setText("100");
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    const QImage image = window.grab().toImage();
+    const auto inside = [&window](const char* name) {
+        return window.findChild<QWidget*>(QLatin1String(name))->geometry().adjusted(3, 3, -3, -3);
+    };
+    for (const char* name : {"lmr(1)", "Label5", "Label3", "lmesq(1)", "nw", "Command1", "n"})
+        EXPECT_GE(textContrast(image, inside(name)), 4.5) << name;
+    // n keeps the desktop's own box colours.
+    EXPECT_EQ(image.pixelColor(inside("n").topRight()), QColor(45, 45, 45));
+}
+
+TEST(ReadableOn, KeepsTheDesktopsColourWhereItReads) {
+    const QColor orange(255, 128, 0);
+    EXPECT_EQ(readableOn(orange, QColor(0, 0, 0)), QColor(0, 0, 0));
+    EXPECT_EQ(readableOn(orange, QColor(20, 20, 60)), QColor(20, 20, 60));
+    EXPECT_EQ(readableOn(orange, QColor(238, 238, 236)), QColor(0, 0, 0));
+    EXPECT_EQ(readableOn(QColor(20, 20, 20), QColor(30, 30, 30)), QColor(255, 255, 255));
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    const QColor dimmed = dimmedOn(orange, Qt::black);
+    EXPECT_GE(contrastRatio(dimmed, orange), 3.0);
+    EXPECT_LT(contrastRatio(dimmed, orange), 4.0);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,131 @@
+#include "layout_scale.h"
+
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "comparison_test.h"
+#include "label_wrap.h"
+
+namespace trelvin {
+namespace {
+
+// Fine enough that the window grows by under four pixels a step.
+constexpr double kScaleStep = 0.01;
+
+struct MeasuredControl {
+    const Control* control;
+    MeasuredCaption caption;          // captions and the button only
+    const Control* beside = nullptr;  // the box a caption's last line stands level with
+};
+
+const Control* findControl(const std::vector<Control>& controls, const QString& name) {
+    for (const Control& control : controls)
+        if (control.name == name) return &control;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList captionLines(const MeasuredCaption& caption, const QRect& rect, const QFontMetricsF& metrics,
+                         const QRect* beside) {
+    QStringList lines = wrapLines(caption, rect.width()).lines;
+    if (beside && lines.size() > 1) {
+        const qreal boxMiddle = beside->top() + beside->height() / 2.0;
+        const qreal wanted = (boxMiddle - rect.top() - metrics.height() / 2) / metrics.lineSpacing();
+        const qsizetype index = std::max(lines.size() - 1, static_cast<qsizetype>(std::lround(wanted)));
+        while (lines.size() - 1 < index) lines.insert(lines.size() - 1, QString());
+    }
+    return lines;
+}
+
+QRect scaledRect(const QRect& twips, double scale) {
+    const auto pixels = [scale](int t) { return static_cast<int>(std::lround(t * scale / 15.0)); };
+    return {pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())};
+}
+
+ControlMargins controlMargins(QStyle* boxStyle, QStyle* buttonStyle) {
+    ControlMargins margins;
+    // A line edit keeps one pixel above and below its text inside the
+    // contents rectangle its style gives it.
+    QStyleOptionFrame box;
+    box.rect = QRect(0, 0, 100, 100);
+    box.lineWidth = boxStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, &box, nullptr);
+    margins.boxVertical = 100 - boxStyle->subElementRect(QStyle::SE_LineEditContents, &box, nullptr).height() + 2;
+
+    QStyleOptionButton button;
+    button.rect = QRect(0, 0, 100, 100);
+    const QRect contents = buttonStyle->subElementRect(QStyle::SE_PushButtonContents, &button, nullptr);
+    // Two pixels each side for the focus frame drawn round the caption.
+    margins.buttonHorizontal = 100 - contents.width() + 4;
+    margins.buttonVertical = 100 - contents.height();
+    return margins;
+}
+
+double layoutScale(const std::vector<Control>& controls, const QFont& font, const ControlMargins& margins,
+                   double largest) {
+    const QFontMetricsF metrics(font);
+    const qreal lineSpacing = metrics.lineSpacing();
+    const qreal textHeight = metrics.height();
+
+    std::vector<MeasuredControl> measured;
+    for (const Control& control : controls)
+        measured.push_back({&control,
+                            control.kind == ControlKind::Caption || control.kind == ControlKind::Button
+                                ? measureCaption(control.caption, metrics)
+                                : MeasuredCaption{},
+                            control.lastLineBeside.isEmpty() ? nullptr : findControl(controls, control.lastLineBeside)});
+    qreal widestVerdict = 0;
+    for (std::string_view verdictText : {kBelow05, kAbove05, kBelow01, kNoTest})
+        widestVerdict = std::max(widestVerdict, metrics.horizontalAdvance(QString::fromLatin1(
+                                                    verdictText.data(), static_cast<qsizetype>(verdictText.size()))));
+
+    // A caption line stands level with a box when its middle lies within the box.
+    const auto level = [&](const QRect& label, qsizetype line, const QRect& box) {
+        const qreal middle = label.top() + static_cast<qreal>(line) * lineSpacing + textHeight / 2;
+        return middle >= box.top() && middle <= box.bottom() + 1;
+    };
+
+    const auto fitsAt = [&](double scale) {
+        for (const MeasuredControl& m : measured) {
+            const QRect rect = scaledRect(m.control->twips, scale);
+            switch (m.control->kind) {
+                case ControlKind::Caption: {
+                    if (wrapLines(m.caption, rect.width()).widest > rect.width()) return false;
+                    const std::optional<QRect> beside =
+                        m.beside ? std::optional(scaledRect(m.beside->twips, scale)) : std::nullopt;
+                    const QStringList lines = captionLines(m.caption, rect, metrics, beside ? &*beside : nullptr);
+                    if (static_cast<qreal>(lines.size() - 1) * lineSpacing + textHeight > rect.height())
+                        return false;
+                    if (beside && !level(rect, lines.size() - 1, *beside)) return false;
+                    break;
+                }
+                case ControlKind::Result:
+                    if (textHeight > rect.height()) return false;
+                    if (m.control->name == QLatin1String("np") && widestVerdict > rect.width()) return false;
+                    break;
+                case ControlKind::RSquaredBox:
+                case ControlKind::NumberBox:
+                    if (textHeight + margins.boxVertical > rect.height()) return false;
+                    break;
+                case ControlKind::Button: {
+                    const qreal captionWidth = m.caption.pieces.front().spacesWidth + m.caption.pieces.front().wordWidth;
+                    if (captionWidth + margins.buttonHorizontal > rect.width()) return false;
+                    if (textHeight + margins.buttonVertical > rect.height()) return false;
+                    break;
+                }
+            }
+        }
+        return true;
+    };
+
+    for (int step = 0; 1.0 + step * kScaleStep <= largest; ++step)
+        if (fitsAt(1.0 + step * kScaleStep)) return 1.0 + step * kScaleStep;
+    return std::max(1.0, largest);
+}
+
+}  // namespace trelvin

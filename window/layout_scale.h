@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRect>
+#include <vector>
+
+#include "control_table.h"
+#include "label_wrap.h"
+
+class QStyle;
+
+namespace trelvin {
+
+// A twips rectangle in device-independent pixels at layout scale `scale`:
+// 15 twips a pixel at scale 1, as at 96 dots per inch.
+QRect scaledRect(const QRect& twips, double scale);
+
+// The lines a caption label at `rect` shows, wrapped at spaces. A caption
+// whose last line names a box gets blank lines before that line, as many as
+// bring it level with the box at `beside`: the run of spaces the caption
+// holds for this only pushes the word to a lower line.
+QStringList captionLines(const MeasuredCaption& caption, const QRect& rect, const QFontMetricsF& metrics,
+                         const QRect* beside);
+
+// What the controls need around their text in the styles that draw them.
+struct ControlMargins {
+    int boxVertical = 0;     // pixels a text box keeps above and below its text, together
+    int buttonHorizontal = 0;
+    int buttonVertical = 0;
+};
+ControlMargins controlMargins(QStyle* boxStyle, QStyle* buttonStyle);
+
+// The scale of the layout for `font`, the way a large-font setting scales a
+// layout drawn in twips: the smallest scale from 1 up at which every caption
+// shows whole, "d =" stands level with the d box, the button's caption fits
+// the button, no box cuts its text at the top or bottom, and a result's line
+// and the verdict fit their labels. It never goes past `largest`, the scale
+// at which the window still fits the screen, unless that is below 1.
+double layoutScale(const std::vector<Control>& controls, const QFont& font, const ControlMargins& margins,
+                   double largest);
+
+}  // namespace trelvin

@@ -1,0 +1,132 @@
+#include "result_label.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <string>
+#include <vector>
+
+#include "rounded_forms.h"
+
+namespace trelvin {
+
+const QString ResultLabel::kEarlierTip =
+    QStringLiteral("From an earlier computation: this press did not reach this result.");
+
+ResultLabel::ResultLabel(QWidget* parent, const QString& name, const QString& description)
+    : QLabel(parent), description_(description) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessibleDescription(description);
+}
+
+void ResultLabel::showResult(const QString& fullText, const QString& tip) {
+    if (fullText != fullText_) {
+        fullText_ = fullText;
+        setAccessibleName(fullText);
+        fitText();
+    }
+    tip_ = tip.isEmpty() ? fullText : tip;
+    if (earlier_) markCurrent();
+    else setToolTip(tip_);
+}
+
+void ResultLabel::markEarlier(const QColor& dimmed) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, dimmed);
+    setPalette(colours);
+    if (earlier_) return;
+    earlier_ = true;
+    // Only the style is set: the family and size still follow the desktop.
+    QFont italic;
+    italic.setItalic(true);
+    setFont(italic);
+    setToolTip(kEarlierTip);
+    setAccessibleDescription(description_ + QStringLiteral(". ") + kEarlierTip);
+}
+
+void ResultLabel::markCurrent() {
+    if (!earlier_) return;
+    earlier_ = false;
+    setPalette(QPalette());
+    setFont(QFont());
+    setToolTip(tip_);
+    setAccessibleDescription(description_);
+}
+
+// Only a form that fits is drawn. The forms mostly narrow as they lose
+// digits, so a binary search finds the longest that fits in a few
+// measurements; a press redraws some fifty labels.
+void ResultLabel::fitText() {
+    const int room = contentsRect().width();
+    const QFontMetrics metrics = fontMetrics();
+    if (metrics.horizontalAdvance(fullText_) <= room) {
+        setText(fullText_);
+        return;
+    }
+    const std::vector<std::string> forms = roundedForms(fullText_.toStdString());
+    const auto fits = [&](std::size_t i) {
+        return metrics.horizontalAdvance(QString::fromStdString(forms[i])) <= room;
+    };
+    std::size_t low = 1;
+    std::size_t high = forms.size();  // forms[high - 1] and shorter are candidates
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (fits(middle)) high = middle;
+        else low = middle + 1;
+    }
+    if (low < forms.size() && fits(low)) {
+        setText(QString::fromStdString(forms[low]));
+        return;
+    }
+    setText(QString::fromLatin1(kNoRoomText.data(), static_cast<qsizetype>(kNoRoomText.size())));
+}
+
+void ResultLabel::copyFullText() const { QGuiApplication::clipboard()->setText(fullText_); }
+
+// A result becomes selectable at the first press on it, and that press goes
+// on to start the selection. A selectable QLabel, like any QLabel that can
+// take focus, holds a text document that it lays out anew at the first paint
+// after each change: for the fifty-odd result labels that was four fifths of
+// the time from a press to its results shown.
+void ResultLabel::mousePressEvent(QMouseEvent* event) {
+    if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Qt hands out focus before the press reaches the label, by the
+        // policy the label had then; a selectable label takes it on a click.
+        setFocus(Qt::MouseFocusReason);
+    }
+    QLabel::mousePressEvent(event);
+}
+
+// What a selection copies is the full text, not the rounded form drawn.
+void ResultLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (hasSelectedText() && clipboard->supportsSelection()) clipboard->setText(fullText_, QClipboard::Selection);
+}
+
+void ResultLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copyFullText();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (fullText_.isEmpty()) return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    connect(copy, &QAction::triggered, this, [this] { copyFullText(); });
+    menu->popup(event->globalPos());
+}
+
+}  // namespace trelvin
