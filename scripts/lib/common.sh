@@ -1,8 +1,8 @@
 # Shared by the scripts: installs what a fresh Debian 12 machine lacks, and
 # stays quiet when everything is present.
 
-# Packages every build needs.
-TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fonts-dejavu-core)
+# Packages every build needs; rsvg-convert draws the PNG icons from the SVG.
+TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fonts-dejavu-core librsvg2-bin)
 
 ensure_packages() {
     local missing=() package
