@@ -3,6 +3,9 @@
 
 # Packages every build needs; rsvg-convert draws the PNG icons from the SVG.
 TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fonts-dejavu-core librsvg2-bin)
+# What CPack needs, beyond a build, for the Debian package: dpkg-shlibdeps
+# for its Depends, and file to tell it which installed files are programs.
+TRELVIN_PACKAGE_PACKAGES=(dpkg-dev file)
 
 ensure_packages() {
     local missing=() package
