@@ -1,8 +1,11 @@
 # Shared by the scripts: installs what a fresh Debian 12 machine lacks, and
 # stays quiet when everything is present.
 
-# Packages every build needs.
-TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fonts-dejavu-core)
+# Packages every build needs; rsvg-convert draws the PNG icons from the SVG.
+TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fonts-dejavu-core librsvg2-bin)
+# What CPack needs, beyond a build, for the Debian package: dpkg-shlibdeps
+# for its Depends, and file to tell it which installed files are programs.
+TRELVIN_PACKAGE_PACKAGES=(dpkg-dev file)
 
 ensure_packages() {
     local missing=() package
