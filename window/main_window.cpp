@@ -229,7 +229,9 @@ void MainWindow::paste(EntryBox* box, const QString& text) {
             report_(fromUtf8(severalLinesRefusal(box == n_ ? "N" : "d")));
             return;
         }
-        box->insert(fromUtf8(pastedColumn(pasted, 1).values.front()));
+        QString value = text;
+        while (value.endsWith(u'\n') || value.endsWith(u'\r')) value.chop(1);
+        box->insert(value);
         return;
     }
     Rows<EntryBox*>& column = lmr_.items.end() != std::find(lmr_.items.begin(), lmr_.items.end(), box) ? lmr_ : smr_;

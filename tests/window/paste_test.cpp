@@ -55,6 +55,8 @@ TEST_F(PasteTest, AColumnFillsTheBoxesBelow) {
     box("n")->setText("10");
     pasteWithKeys("n", "0\n");
     EXPECT_EQ(box("n")->text(), "100");
+    pasteWithKeys("d", "2\t\r\n");  // a tab is no column break in N or d
+    EXPECT_EQ(box("d")->text(), "2\t");
     pasteWithKeys("lmr(1)", "0.25\r\n");
     EXPECT_EQ(box("lmr(1)")->text(), "0.25");
     EXPECT_TRUE(messages.isEmpty());
