@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QImage>
-#include <QMenu>
 #include <QTest>
 
 #include "contrast.h"
@@ -170,12 +168,7 @@ TEST_F(MainWindowTest, ALongResultIsDrawnRoundedButCopiedWhole) {
     EXPECT_EQ(QApplication::clipboard()->text(), full);
 
     QApplication::clipboard()->clear();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(w, &menuEvent);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    menu->findChild<QAction*>(QStringLiteral("edit-copy"))->trigger();
-    menu->close();
+    chooseFromContextMenu(w, "edit-copy");
     EXPECT_EQ(QApplication::clipboard()->text(), full);
 }
 

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -22,13 +20,7 @@ protected:
     }
     void pasteFromMenu(const char* name, const QString& text) {
         QApplication::clipboard()->setText(text);
-        QLineEdit* target = box(name);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(target, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
-        menu->close();
+        chooseFromContextMenu(box(name), "edit-paste");
     }
     QStringList column(const char* model, int from, int to) {
         QStringList texts;

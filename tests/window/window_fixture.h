@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -40,6 +43,18 @@ protected:
     QString shown(const QString& name) { return result(name)->fullText(); }
     QPushButton* button() { return window.findChild<QPushButton*>(QStringLiteral("Command1")); }
     void press() { button()->click(); }
+
+    // Opens the context menu of `widget` and chooses the action `actionName`.
+    static void chooseFromContextMenu(QWidget* widget, const char* actionName) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* action = menu->findChild<QAction*>(QLatin1String(actionName));
+        ASSERT_NE(action, nullptr) << actionName;
+        action->trigger();
+        menu->close();
+    }
 
     void enterWorkedExample() {
         box("lmr(1)")->setText("0.36");
