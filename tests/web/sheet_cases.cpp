@@ -115,6 +115,20 @@ ComparisonSheet generatedSheet(Generator& g) {
     }
     sheet.n = g.entry(false);
     sheet.d = g.entry(false);
+    // Now and then one entry made huge as the compute run fuzzer makes it:
+    // the character at some place repeated until the entry is 2^k long, up
+    // to 2^20 ("0.3" gives "0.333...", "1e9" an exponent of many digits).
+    if (g.chance(1)) {
+        std::vector<std::string*> typed = {&sheet.n, &sheet.d};
+        for (SheetRows* rows : {&sheet.lmr, &sheet.smr})
+            for (std::string& text : rows->items) typed.push_back(&text);
+        std::string& entry = *typed[g.below(typed.size())];
+        const std::size_t length = std::size_t{1} << (10 + g.below(11));
+        if (!entry.empty() && entry.size() < length) {
+            const std::size_t at = g.below(entry.size());
+            entry.insert(at, length - entry.size(), entry[at]);
+        }
+    }
     for (SheetRows* rows : {&sheet.lmesq, &sheet.lme, &sheet.smesq, &sheet.sme})
         for (std::string& text : rows->items) text = g.earlierText();
     for (std::string* text : {&sheet.nfitl, &sheet.nfits, &sheet.nq, &sheet.nw, &sheet.np}) *text = g.earlierText();
