@@ -131,7 +131,8 @@
     element.textContent = core.noRoomText();
   }
   // The font size, and so every width, can change at any time.
-  new ResizeObserver(() => results.forEach(({ element }) => draw(element))).observe(windowElement);
+  const resized = new ResizeObserver((entries) => entries.forEach(({ target }) => draw(target)));
+  results.forEach(({ element }) => resized.observe(element));
 
   let restoreFocusTo = null;
   function tell(message) {

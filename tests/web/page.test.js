@@ -7,7 +7,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const { launchChromium } = require('./browser');
-const { webBuild } = require('./trelvin_module');
+const { webBuild, loadTrelvin } = require('./trelvin_module');
 
 const onePage = `file://${path.join(webBuild, 'trelvin.html')}`;
 const kEarlier = 'From an earlier computation: this press did not reach this result.';
@@ -259,24 +259,54 @@ describe('pastes', () => {
 });
 
 describe('results drawn whole', () => {
-  it('draws a result too wide for its label as a rounded form that fits, never cut', async () => {
-    const page = await openPage();
-    await compute(page, { 'lmr-1': '0.123456789012345', 'smr-1': '-123456.5', n: '1e300', d: '0.5' });
-    const core = await require('./trelvin_module').loadTrelvin();
-    for (const id of ['lmesq-1', 'lme-1', 'smesq-1', 'sme-1', 'nfitl', 'nfits', 'nq', 'nw', 'np']) {
-      const shown = await result(page, id);
-      const forms = core.roundedForms(shown.text);
-      assert.ok(forms.includes(shown.shown) || shown.shown === core.noRoomText(), `${id}: "${shown.shown}"`);
-      assert.equal(shown.title, id === 'np' ? shown.title : shown.text);
-      const fits = await page.$eval(`#${id}`, (element) => {
+  // Whether each of `forms` fits the result's element, tried in place.
+  function formsThatFit(page, id, forms) {
+    return page.$eval(`#${id}`, (element, tried) => {
+      const shown = element.textContent;
+      const fit = tried.map((form) => {
+        element.textContent = form;
         const range = document.createRange();
         range.selectNodeContents(element);
         return range.getBoundingClientRect().width <= element.getBoundingClientRect().width + 0.01;
       });
-      assert.ok(fits, id);
+      element.textContent = shown;
+      return fit;
+    }, forms);
+  }
+
+  it('draws each result as the first of its rounded forms that fits, never cut', async () => {
+    const page = await openPage();
+    await compute(page, { 'lmr-1': '0.123456789012345', 'smr-1': '-123456.5', n: '1e300', d: '0.5' });
+    const core = await loadTrelvin();
+    let rounded = 0;
+    for (const id of ['lmesq-1', 'lme-1', 'smesq-1', 'sme-1', 'nfitl', 'nfits', 'nq', 'nw', 'np']) {
+      const shown = await result(page, id);
+      const forms = core.roundedForms(shown.text);
+      const fit = await formsThatFit(page, id, forms);
+      const expected = fit.includes(true) ? forms[fit.indexOf(true)] : core.noRoomText();
+      assert.equal(shown.shown, expected, `${id}: ${JSON.stringify(forms)}`);
+      if (id !== 'np') assert.equal(shown.title, shown.text, id);
+      if (shown.shown !== shown.text) rounded += 1;
     }
-    assert.notEqual((await result(page, 'lme-1')).shown, (await result(page, 'lme-1')).text, 'rounded');
+    assert.ok(rounded >= 3, `${rounded} results rounded`);
     assert.equal((await result(page, 'np')).shown, ' no test');
+    await page.close();
+  });
+
+  it('draws "###" where no form fits, and draws again as the room changes', async () => {
+    const page = await openPage();
+    await compute(page, workedExample);
+    const layoutWidth = await page.$eval('#nw', (element) => element.style.width);
+    const drawnAt = async (width) => {
+      await page.$eval('#nw', (element, w) => { element.style.width = w; }, width);
+      // The resize observer has drawn by the second frame after the change.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      return (await result(page, 'nw')).shown;
+    };
+    assert.equal(await drawnAt('1em'), '###');
+    assert.equal(await drawnAt('3em'), '43.74');
+    assert.equal(await drawnAt(layoutWidth), '43.73613606');
+    assert.equal((await result(page, 'nw')).text, '43.7361360575851');
     await page.close();
   });
 });
