@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "double_chars.h"
+
 namespace trelvin {
 namespace {
 
@@ -84,8 +86,7 @@ std::optional<double> numericPrefix(std::string_view text) {
         number.remove_prefix(1);  // from_chars takes no '+'; the sign is applied below
     }
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] = doubleFromChars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         if (extent.leadingPower > 0) return std::nullopt;
         value = 0.0;  // the nearest double to a number this small
@@ -98,8 +99,7 @@ std::string generalNumberText(double value, int significantDigits) {
 
     // d.ddddde±xx, already rounded to the wanted number of digits.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, significantDigits - 1);
+    const auto result = doubleToScientific(buffer, buffer + sizeof buffer, value, significantDigits - 1);
     std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
 
     std::string text;
@@ -146,8 +146,7 @@ std::optional<double> strictNumber(std::string_view text) {
     if (extent.begin != 0 || extent.end != text.size() || text.empty() || text.front() == '+')
         return std::nullopt;
     double value = 0.0;
-    const auto [ptr, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [ptr, ec] = doubleFromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
     return value;
 }

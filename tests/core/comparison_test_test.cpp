@@ -67,6 +67,28 @@ TEST(UpperTailP, IsTheChiSquareTailOfW) {
     EXPECT_FALSE(upperTailP(0, 3).has_value());
 }
 
+// For an even d the tail is a Poisson sum, P(X < d/2) for X ~ Poisson(W/2),
+// which needs nothing from Boost. Large d is where a build whose long double
+// functions are only double precise (wasm) went wrong: NaN from d = 1608.
+TEST(UpperTailP, MatchesAPoissonSumForLargeEvenD) {
+    const auto poissonSum = [](int d, double w) {
+        const double lambda = w / 2;
+        double sum = 0;
+        for (int k = 0; k < d / 2; ++k) sum += std::exp(-lambda + k * std::log(lambda) - std::lgamma(k + 1.0));
+        return sum;
+    };
+    const struct {
+        int d;
+        double w;
+    } cases[] = {{1608, 26.3833999870299}, {1608, 1608}, {1608, 1750}, {5000, 5200}, {100000, 99000}};
+    for (const auto& c : cases) {
+        const double expected = poissonSum(c.d, c.w);
+        EXPECT_NEAR(*upperTailP(c.d, c.w), expected, 1e-9 * expected) << "d = " << c.d << ", W = " << c.w;
+    }
+    // Near 0 a tgamma on the way overflows a double: the tail is still 1.
+    EXPECT_EQ(*upperTailP(744264, 1.9785932892091e-08), 1.0);
+}
+
 TEST(ExactPText, NamesPAndItsDegreesOfFreedomOrWhyThereIsNoTest) {
     EXPECT_EQ(exactPText("2", "43.7361360575851"), "Exact p = 3.18E-10 (chi-square, 2 df)");
     EXPECT_EQ(exactPText("1000000", "0"), "Exact p = 1 (chi-square, 1000000 df)");

@@ -84,6 +84,17 @@ TEST(GeneralNumberText, FewerDigitsOnRequest) {
     EXPECT_EQ(generalNumberText(0.049999, 3), "0.05");
 }
 
+// Rounding goes by the exact binary value: 9.65e-228 is stored a little
+// above its decimal, 0.15 a little below, and 0.125 and 0.375 sit exactly on
+// the tie, which goes to the even digit. emscripten's default printf, which
+// works in double, drew the first as 9.6E-228.
+TEST(GeneralNumberText, RoundsTheExactBinaryValue) {
+    EXPECT_EQ(generalNumberText(9.65e-228, 2), "9.7E-228");
+    EXPECT_EQ(generalNumberText(0.15, 1), "0.1");
+    EXPECT_EQ(generalNumberText(0.125, 2), "0.12");
+    EXPECT_EQ(generalNumberText(0.375, 2), "0.38");
+}
+
 TEST(StrictNumber, ReadsBackEveryGeneralNumberTextAsAFixedPoint) {
     for (const double value : {0.3, 1e-5, 1e15, -2.5, 0.707106781186548, 4.94065645841247e-324}) {
         const std::string text = generalNumberText(value);

@@ -1,0 +1,487 @@
+// The browser page in headless Chromium: the same behaviour as the desktop
+// window, its layout at several font sizes, and its colours in dark mode.
+'use strict';
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { launchChromium } = require('./browser');
+const { webBuild, loadTrelvin } = require('./trelvin_module');
+
+const onePage = `file://${path.join(webBuild, 'trelvin.html')}`;
+const kEarlier = 'From an earlier computation: this press did not reach this result.';
+
+let chromium;
+before(async () => { chromium = await launchChromium(); });
+after(async () => { await chromium.close(); });
+
+// A fresh page at a default font size of `px`, optionally in dark mode.
+async function openPage({ url = onePage, px = 16, dark = false } = {}) {
+  const page = await chromium.browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  const session = await page.createCDPSession();
+  await session.send('Page.setFontSizes', { fontSizes: { standard: px, fixed: px } });
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
+  await page.setViewport({ width: 52 * px, height: 80 * px });  // the whole window, at any font size
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  page.errors = errors;
+  return page;
+}
+
+async function fill(page, entries) {
+  for (const [id, text] of Object.entries(entries)) {
+    await page.$eval(`#${id}`, (box, value) => { box.value = value; }, text);
+  }
+}
+
+async function compute(page, entries = {}) {
+  await fill(page, entries);
+  await page.click('#Command1');
+}
+
+// What a result element holds: shown text, full text, title, marks.
+function result(page, id) {
+  return page.$eval(`#${id}`, (element) => ({
+    shown: element.textContent,
+    text: element.dataset.text,
+    title: element.getAttribute('title'),
+    description: element.getAttribute('aria-description'),
+    earlier: element.classList.contains('earlier'),
+    italic: getComputedStyle(element).fontStyle === 'italic',
+  }));
+}
+
+const value = (page, id) => page.$eval(`#${id}`, (box) => box.value);
+const dialogState = (page) => page.$eval('#message', (dialog) => ({
+  open: dialog.open,
+  modal: dialog.matches(':modal'),
+  role: dialog.getAttribute('role'),
+  text: document.getElementById('message-text').textContent,
+}));
+async function closeDialog(page) {
+  await page.click('#message-close');
+  await page.waitForFunction(() => !document.getElementById('message').open);
+}
+
+const workedExample = { 'lmr-1': '0.36', 'lmr-2': '0.5', 'smr-1': '0.5', n: '100', d: '2' };
+
+describe('a press of Compute', () => {
+  it('shows the worked example, with full texts in titles and the exact p on the verdict', async () => {
+    const page = await openPage();
+    await compute(page, workedExample);
+    const expected = { 'lmesq-1': '0.64', 'lme-1': '0.8', 'lmesq-2': '0.5', 'lme-2': '0.707106781186548',
+                       'smesq-1': '0.5', 'sme-1': '0.707106781186548', nfitl: '0.68', nfits: '0.5',
+                       nq: '0.64', nw: '43.7361360575851', np: ' p < .01' };
+    for (const [id, text] of Object.entries(expected)) {
+      const shown = await result(page, id);
+      assert.equal(shown.text, text, id);
+      assert.equal(shown.title, id === 'np' ? 'Exact p = 3.18E-10 (chi-square, 2 df)' : text, id);
+      assert.equal(shown.earlier, false, id);
+    }
+    assert.equal((await result(page, 'np')).shown, ' p < .01');
+    assert.equal((await result(page, 'lmesq-3')).text, '');
+    assert.equal(await value(page, 'n'), '100');
+    assert.equal(await value(page, 'd'), '2');
+    assert.equal((await dialogState(page)).open, false);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('rewrites n and d as the numbers they start with', async () => {
+    const page = await openPage();
+    await compute(page, { n: '  50 x', d: '2.000' });
+    assert.equal(await value(page, 'n'), '50');
+    assert.equal(await value(page, 'd'), '2');
+    await page.close();
+  });
+
+  it('starts on Enter in any box and on the button, and on Space on the button', async () => {
+    const page = await openPage();
+    const presses = [['#smr-12', 'Enter'], ['#n', 'Enter'], ['#Command1', 'Enter'], ['#Command1', 'Space']];
+    for (const [selector, key] of presses) {
+      await page.$eval('#d', (box) => { box.value = ''; });
+      await page.$eval('#n', (box) => { box.value = '7 '; });
+      await page.focus(selector);
+      await page.keyboard.press(key);
+      assert.equal(await value(page, 'n'), '7', `${key} on ${selector}`);
+    }
+    await page.close();
+  });
+
+  it('announces a fault once in a modal alert dialog, and shows the sheet as far as the run got', async () => {
+    const page = await openPage();
+    await compute(page, workedExample);
+    await fill(page, { 'lmr-1': '1.2' });
+    await page.focus('#lmr-1');
+    await page.keyboard.press('Enter');
+    const dialog = await dialogState(page);
+    assert.deepEqual(dialog, {
+      open: true, modal: true, role: 'alertdialog',
+      text: 'The computation stopped: an argument without a value. Sub-model 1 of the larger model has an R² ' +
+            'above 1, so its 1-R² is negative and has no square root. Enter each R² as a proportion from 0 ' +
+            'to 1 (36% is 0.36).',
+    });
+    // Enter again while the dialog is up starts no second run behind it.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'message-close');
+    assert.equal((await result(page, 'lmesq-1')).text, '-0.2');
+    assert.equal((await result(page, 'lmesq-1')).earlier, false);
+    for (const id of ['lme-1', 'lmesq-2', 'sme-1', 'nfitl', 'nw', 'np']) {
+      const stale = await result(page, id);
+      assert.equal(stale.earlier, true, id);
+      assert.equal(stale.title, kEarlier, id);
+      assert.match(stale.description, /From an earlier computation: this press did not reach this result\.$/, id);
+    }
+    assert.equal((await result(page, 'lme-1')).text, '0.8');
+    await closeDialog(page);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lmr-1');
+
+    // The next press that writes them makes them current again.
+    await compute(page, { 'lmr-1': '0.36' });
+    assert.equal((await dialogState(page)).open, false);
+    for (const id of ['lme-1', 'nw', 'np']) assert.equal((await result(page, id)).earlier, false, id);
+    assert.equal((await result(page, 'np')).title, 'Exact p = 3.18E-10 (chi-square, 2 df)');
+    await page.close();
+  });
+
+  it('marks the rows a shorter list left behind, until a press writes them again', async () => {
+    const page = await openPage();
+    await compute(page, { 'lmr-1': '0.1', 'lmr-2': '0.2', 'lmr-3': '0.3', n: '100', d: '2' });
+    await compute(page, { 'lmr-2': '' });
+    for (const id of ['lmesq-2', 'lme-2', 'lmesq-3', 'lme-3']) {
+      const stale = await result(page, id);
+      assert.equal(stale.earlier, true, id);
+      assert.equal(stale.italic, true, id);
+      assert.equal(stale.title, kEarlier, id);
+      assert.equal(stale.description, `Larger model, sub-model ${id.slice(-1)}, ${id.startsWith('lmesq') ? '1-R²' : 'e'}. ${kEarlier}`);
+    }
+    const current = await result(page, 'lme-1');
+    assert.deepEqual([current.earlier, current.description], [false, 'Larger model, sub-model 1, e']);
+    assert.equal((await result(page, 'lmesq-4')).earlier, false);  // empty: nothing to mark
+
+    await compute(page, { 'lmr-2': '0.2' });
+    for (const id of ['lmesq-2', 'lme-2', 'lmesq-3', 'lme-3']) {
+      const fresh = await result(page, id);
+      assert.deepEqual([fresh.earlier, fresh.italic, fresh.title], [false, false, fresh.text], id);
+    }
+    await page.close();
+  });
+});
+
+describe('keyboard and names', () => {
+  it('starts in lmr-1 and tabs through lmr 1-12, smr 1-12, n, d and Compute', async () => {
+    const page = await openPage();
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 26; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    const expected = [...Array(12)].map((_, i) => `lmr-${i + 1}`)
+      .concat([...Array(12)].map((_, i) => `smr-${i + 1}`), ['n', 'd', 'Command1']);
+    assert.deepEqual(order, expected);
+    await page.close();
+  });
+
+  it('gives the boxes and results the desktop window\'s accessible names and descriptions', async () => {
+    const page = await openPage();
+    const attribute = (id, name) => page.$eval(`#${id}`, (e, n) => e.getAttribute(n), name);
+    assert.equal(await attribute('lmr-1', 'aria-label'), 'Larger model, sub-model 1, R²');
+    assert.equal(await attribute('smr-3', 'aria-label'), 'Smaller model, sub-model 3, R²');
+    assert.equal(await attribute('n', 'aria-label'), 'Sample size N');
+    assert.equal(await attribute('d', 'aria-label'), 'Deleted paths d');
+    const descriptions = { 'lmesq-1': 'Larger model, sub-model 1, 1-R²', 'lme-1': 'Larger model, sub-model 1, e',
+                           'sme-1': 'Smaller model, sub-model 1, e', nfitl: 'Fit of the larger model',
+                           nfits: 'Fit of the smaller model', nq: 'Q', nw: 'W', np: 'p' };
+    for (const [id, text] of Object.entries(descriptions)) assert.equal(await attribute(id, 'aria-description'), text);
+    const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
+    const names = JSON.stringify(snapshot);
+    assert.ok(names.includes('"Larger model, sub-model 12, R²"'));
+    assert.ok(names.includes('"Compute"'));
+    await page.close();
+  });
+});
+
+describe('pastes', () => {
+  // Pastes the text into the box as the browser delivers a paste event.
+  async function paste(page, id, text) {
+    await page.$eval(`#${id}`, (box, pasted) => {
+      box.focus();
+      box.setSelectionRange(box.value.length, box.value.length);
+      const data = new DataTransfer();
+      data.setData('text/plain', pasted);
+      box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, text);
+  }
+  const boxValues = (page, prefix) => page.evaluate((p) => [...Array(12)].map((_, i) =>
+    document.getElementById(`${p}-${i + 1}`).value), prefix);
+
+  const cases = [
+    { what: 'a column fills the box and the boxes below it', box: 'lmr-2', text: '0.1\r\n0.2\r\n0.3\r\n',
+      column: ['', '0.1', '0.2', '0.3', '', '', '', '', '', '', '', ''] },
+    { what: 'a column to the last box fits exactly', box: 'smr-10', text: '0.7\n\n0.9',
+      column: ['', '', '', '', '', '', '', '', '', '0.7', '', '0.9'] },
+    { what: 'a single value with a final line break pastes as one value', box: 'lmr-1', text: '0.36\n',
+      column: ['0.36', '', '', '', '', '', '', '', '', '', '', ''] },
+    { what: 'a column too long for the boxes left is refused', box: 'smr-11', text: '0.1\n0.2\n0.3',
+      refusal: 'Nothing was pasted: the column holds 3 values, but only 2 boxes are left from here down, so ' +
+               '1 value would not fit. Paste into a higher box, or paste fewer values.' },
+    { what: 'a block of several columns is refused', box: 'lmr-1', text: '0.1\t0.2\n0.3\t0.4',
+      refusal: 'Nothing was pasted: the text holds several columns. Paste one column of R² values at a time.' },
+    { what: 'several lines into n are refused', box: 'n', text: '100\n200',
+      refusal: 'Nothing was pasted: N takes one number, and the text holds several lines. Paste a single value.' },
+    { what: 'several lines into d are refused', box: 'd', text: '2\r3',
+      refusal: 'Nothing was pasted: d takes one number, and the text holds several lines. Paste a single value.' },
+  ];
+  for (const c of cases) {
+    it(c.what, async () => {
+      const page = await openPage();
+      const before = { lmr: await boxValues(page, 'lmr'), smr: await boxValues(page, 'smr'),
+                       n: await value(page, 'n'), d: await value(page, 'd') };
+      await paste(page, c.box, c.text);
+      const after = { lmr: await boxValues(page, 'lmr'), smr: await boxValues(page, 'smr'),
+                      n: await value(page, 'n'), d: await value(page, 'd') };
+      const dialog = await dialogState(page);
+      if (c.refusal) {
+        assert.deepEqual(after, before, 'nothing pasted');
+        assert.deepEqual([dialog.open, dialog.role, dialog.text], [true, 'alertdialog', c.refusal]);
+        await closeDialog(page);
+        assert.equal(await page.evaluate(() => document.activeElement.id), c.box);
+      } else {
+        assert.equal(dialog.open, false);
+        assert.deepEqual(after[c.box.split('-')[0]], c.column);
+      }
+      await page.close();
+    });
+  }
+});
+
+describe('results drawn whole', () => {
+  // Whether each of `forms` fits the result's element, tried in place.
+  function formsThatFit(page, id, forms) {
+    return page.$eval(`#${id}`, (element, tried) => {
+      const shown = element.textContent;
+      const fit = tried.map((form) => {
+        element.textContent = form;
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        return range.getBoundingClientRect().width <= element.getBoundingClientRect().width + 0.01;
+      });
+      element.textContent = shown;
+      return fit;
+    }, forms);
+  }
+
+  it('draws each result as the first of its rounded forms that fits, never cut', async () => {
+    const page = await openPage();
+    await compute(page, { 'lmr-1': '0.123456789012345', 'smr-1': '-123456.5', n: '1e300', d: '0.5' });
+    const core = await loadTrelvin();
+    let rounded = 0;
+    for (const id of ['lmesq-1', 'lme-1', 'smesq-1', 'sme-1', 'nfitl', 'nfits', 'nq', 'nw', 'np']) {
+      const shown = await result(page, id);
+      const forms = core.roundedForms(shown.text);
+      const fit = await formsThatFit(page, id, forms);
+      const expected = fit.includes(true) ? forms[fit.indexOf(true)] : core.noRoomText();
+      assert.equal(shown.shown, expected, `${id}: ${JSON.stringify(forms)}`);
+      if (id !== 'np') assert.equal(shown.title, shown.text, id);
+      if (shown.shown !== shown.text) rounded += 1;
+    }
+    assert.ok(rounded >= 3, `${rounded} results rounded`);
+    assert.equal((await result(page, 'np')).shown, ' no test');
+    await page.close();
+  });
+
+  it('draws "###" where no form fits, and draws again as the room changes', async () => {
+    const page = await openPage();
+    await compute(page, workedExample);
+    const layoutWidth = await page.$eval('#nw', (element) => element.style.width);
+    const drawnAt = async (width) => {
+      await page.$eval('#nw', (element, w) => { element.style.width = w; }, width);
+      // The resize observer has drawn by the second frame after the change.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      return (await result(page, 'nw')).shown;
+    };
+    assert.equal(await drawnAt('1em'), '###');
+    assert.equal(await drawnAt('3em'), '43.74');
+    assert.equal(await drawnAt(layoutWidth), '43.73613606');
+    assert.equal((await result(page, 'nw')).text, '43.7361360575851');
+    await page.close();
+  });
+});
+
+// The rectangles of every word in an element's text, against its box.
+function captionsOutside(page) {
+  return page.evaluate(() => {
+    const outside = [];
+    const captions = document.querySelectorAll('#Trelvin > .label, #Command1, #Trelvin > .result');
+    for (const element of captions) {
+      const box = element.getBoundingClientRect();
+      const style = getComputedStyle(element);
+      const inner = { left: box.left + parseFloat(style.borderLeftWidth), top: box.top + parseFloat(style.borderTopWidth),
+                      right: box.right - parseFloat(style.borderRightWidth),
+                      bottom: box.bottom - parseFloat(style.borderBottomWidth) };
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (const word of node.data.matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, word.index);
+          range.setEnd(node, word.index + word[0].length);
+          const rects = [...range.getClientRects()];
+          const whole = rects.length === 1 && rects.every((r) => r.left >= inner.left - 0.5 && r.right <= inner.right + 0.5 &&
+                                                       r.top >= inner.top - 0.5 && r.bottom <= inner.bottom + 0.5);
+          if (!whole) outside.push(`${element.id}: "${word[0]}"`);
+        }
+      }
+    }
+    return outside;
+  });
+}
+
+describe('layout', () => {
+  for (const px of [12, 16, 24]) {
+    it(`keeps every caption whole at a default font size of ${px} px`, async () => {
+      const page = await openPage({ px });
+      await compute(page, workedExample);
+      assert.equal(await page.$eval('#Trelvin', (e) => getComputedStyle(e).fontSize), `${px}px`);
+      assert.deepEqual(await captionsOutside(page), []);
+      await page.close();
+    });
+  }
+
+  it('places the controls by the window\'s layout, "N =" level with n and "d =" with d', async () => {
+    const page = await openPage({ px: 16 });
+    const layout = await page.evaluate(() => {
+      const rect = (id) => document.getElementById(id).getBoundingClientRect();
+      const window = rect('Trelvin');
+      const twip = window.width / 5772;
+      const inTwips = (id) => { const r = rect(id); return [r.left - window.left, r.top - window.top, r.width, r.height].map((v) => Math.round(v / twip)); };
+      const label4 = document.querySelector('#Label4 span').firstChild;
+      const lineMiddle = (from, to) => {
+        const range = document.createRange();
+        range.setStart(label4, from);
+        range.setEnd(label4, to);
+        const r = range.getBoundingClientRect();
+        return (r.top + r.bottom) / 2;
+      };
+      const middle = (id) => { const r = rect(id); return (r.top + r.bottom) / 2; };
+      return { height: Math.round(window.height / twip), lmr12: inTwips('lmr-12'), sme12: inTwips('sme-12'),
+               np: inTwips('np'), command1: inTwips('Command1'),
+               nOff: lineMiddle(0, 3) - middle('n'), dOff: lineMiddle(18, 21) - middle('d'), twip };
+    });
+    assert.equal(layout.height, 8904);
+    assert.deepEqual(layout.lmr12, [120, 7320, 612, 372]);
+    assert.deepEqual(layout.sme12, [4560, 7440, 732, 252]);
+    assert.deepEqual(layout.np, [3840, 8400, 852, 252]);
+    assert.deepEqual(layout.command1, [4680, 120, 852, 372]);
+    assert.ok(Math.abs(layout.nOff) < 30 * layout.twip, `"N =" is ${layout.nOff} px off the n box`);
+    assert.ok(Math.abs(layout.dOff) < 30 * layout.twip, `"d =" is ${layout.dOff} px off the d box`);
+    await page.close();
+  });
+
+  it('takes its picture at 16 px, 24 px and in dark mode', async () => {
+    const shots = path.join(webBuild, 'screenshots');
+    fs.mkdirSync(shots, { recursive: true });
+    for (const [name, options] of [['web.png', { px: 16 }], ['web-24px.png', { px: 24 }],
+                                   ['web-dark.png', { px: 16, dark: true }]]) {
+      const page = await openPage(options);
+      await compute(page, workedExample);
+      // Within the viewport: a capture beyond it renders anew at the default font size.
+      await (await page.$('#Trelvin')).screenshot({ path: path.join(shots, name), captureBeyondViewport: false });
+      await page.close();
+    }
+  });
+});
+
+// WCAG contrast of every text against the colour behind it.
+function contrasts(page, selector) {
+  return page.evaluate((within) => {
+    const rgba = (css) => { const v = css.match(/[\d.]+/g).map(Number); return [v[0], v[1], v[2], v.length > 3 ? v[3] : 1]; };
+    const luminance = ([r, g, b]) => {
+      const lin = (c) => { c /= 255; return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
+      return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    const background = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const colour = rgba(getComputedStyle(e).backgroundColor);
+        if (colour[3] === 1) return colour;
+      }
+      return rgba(getComputedStyle(document.documentElement).backgroundColor);
+    };
+    const out = [];
+    for (const element of document.querySelectorAll(within)) {
+      const ownText = [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim() !== '') ||
+                      (element.tagName === 'INPUT' && element.value !== '');
+      if (!ownText || element.getClientRects().length === 0) continue;
+      const style = getComputedStyle(element);
+      const [l1, l2] = [luminance(rgba(style.color)), luminance(background(element))];
+      out.push({ id: element.id || element.tagName, earlier: element.classList.contains('earlier'),
+                 ratio: (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05) });
+    }
+    return out;
+  }, selector);
+}
+
+describe('colours', () => {
+  for (const dark of [false, true]) {
+    it(`keeps every text at 4.5:1 or more ${dark ? 'in dark mode' : 'in light mode'}, old results too`, async () => {
+      const page = await openPage({ dark });
+      await compute(page, { ...workedExample, 'lmr-3': '0.1' });
+      await compute(page, { 'lmr-3': '' });  // leaves row 3 from the earlier press
+      const page_ = await contrasts(page, 'body *');
+      assert.ok(page_.some((c) => c.earlier), 'an old result was checked');
+      assert.ok(page_.length > 25, `${page_.length} texts checked`);
+      for (const c of page_) assert.ok(c.ratio >= 4.5, `${c.id}: ${c.ratio.toFixed(2)}:1`);
+
+      await compute(page, { 'lmr-1': '1.2' });
+      const dialog = await contrasts(page, '#message, #message *');
+      assert.ok(dialog.length >= 3);
+      for (const c of dialog) assert.ok(c.ratio >= 4.5, `dialog ${c.id}: ${c.ratio.toFixed(2)}:1`);
+      await page.close();
+    });
+  }
+});
+
+describe('offline, from one file', () => {
+  it('opens from file:// with no request beyond the file, and keeps no cookie or storage', async () => {
+    const page = await chromium.browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(onePage);
+    await page.waitForSelector('html[data-ready]');
+    await compute(page, workedExample);
+    assert.equal((await result(page, 'nw')).text, '43.7361360575851');
+    assert.deepEqual(requests, [onePage]);
+    assert.deepEqual(await page.cookies(), []);
+    assert.deepEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length]), [0, 0]);
+    await page.close();
+  });
+
+  it('serves index.html with trelvin.js and trelvin.wasm over http and asks for nothing else', async () => {
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+    const server = http.createServer((request, response) => {
+      const file = path.join(webBuild, path.normalize(new URL(request.url, 'http://x').pathname));
+      if (!file.startsWith(webBuild) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      fs.createReadStream(file).pipe(response);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    try {
+      const page = await openPage({ url: `${origin}/index.html` });
+      const requests = [];
+      page.on('request', (request) => requests.push(request.url()));
+      await compute(page, workedExample);
+      assert.equal((await result(page, 'nw')).text, '43.7361360575851');
+      assert.deepEqual(requests, [], 'a press asks for nothing');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      server.close();
+    }
+  });
+});
