@@ -11,12 +11,18 @@ namespace {
 
 double roundedToHundredths(double x) { return std::round(x * 100.0) / 100.0; }
 
+// For a large d and a W near 0, Boost's incomplete gamma overflows on the
+// way to a tail of 1 and would throw out of the press that asked for it.
+// Ignoring the overflow lets the tail come out as the 1 it is.
+using Tail = boost::math::policies::policy<boost::math::policies::overflow_error<boost::math::policies::ignore_error>>;
+using ChiSquare = boost::math::chi_squared_distribution<double, Tail>;
+
 }  // namespace
 
 bool hasChiSquareTest(double d) { return d >= 1.0 && d <= kMaxTestedD && d == std::floor(d); }
 
 CriticalValues computedCriticalValues(double d) {
-    const boost::math::chi_squared_distribution<double> distribution(d);
+    const ChiSquare distribution(d);
     return {roundedToHundredths(quantile(complement(distribution, 0.05))),
             roundedToHundredths(quantile(complement(distribution, 0.01)))};
 }
@@ -24,7 +30,7 @@ CriticalValues computedCriticalValues(double d) {
 std::optional<double> upperTailP(double d, double w) {
     if (!hasChiSquareTest(d)) return std::nullopt;
     if (w <= 0.0) return 1.0;
-    const boost::math::chi_squared_distribution<double> distribution(d);
+    const ChiSquare distribution(d);
     return cdf(complement(distribution, w));
 }
 

@@ -92,6 +92,8 @@ TEST(UpperTailP, MatchesAPoissonSumForLargeEvenD) {
 TEST(ExactPText, NamesPAndItsDegreesOfFreedomOrWhyThereIsNoTest) {
     EXPECT_EQ(exactPText("2", "43.7361360575851"), "Exact p = 3.18E-10 (chi-square, 2 df)");
     EXPECT_EQ(exactPText("1000000", "0"), "Exact p = 1 (chi-square, 1000000 df)");
+    // Boost's incomplete gamma overflows on the way here; the tail is 1.
+    EXPECT_EQ(exactPText("100000", "2.22044680095069E-21"), "Exact p = 1 (chi-square, 100000 df)");
     for (const char* d : {"0", "2.5", "1000001", ""})
         EXPECT_EQ(exactPText(d, "3"), "No chi-square test: d must be a whole number from 1 to 1,000,000.") << d;
 }

@@ -23,16 +23,12 @@ test('generated sheets give the same texts in wasm as natively', async (t) => {
 
   const kinds = new Set();
   let faults = 0;
-  let nativeThrew = 0;
   for (const [index, c] of cases.entries()) {
     const run = trelvin.compute(c.entries);
     const where = `sheet ${index}: ${JSON.stringify(c.entries).slice(0, 400)}`;
     assert.deepEqual(run.sheet, c.sheet, where);
     assert.deepEqual(run.fault, c.fault, where);
-    // null: the native exactPText threw (a fault of the native build, where
-    // the desktop would stop); the wasm core answers there instead.
-    if (c.exactP === null) nativeThrew += 1;
-    else assert.equal(run.exactP, c.exactP, where);
+    assert.equal(run.exactP, c.exactP, where);
     const shown = { 'lme-1': run.sheet.lme[0], nfitl: run.sheet.nfitl, nq: run.sheet.nq, nw: run.sheet.nw,
                     n: run.sheet.n };
     for (const [name, text] of Object.entries(shown))
@@ -45,6 +41,5 @@ test('generated sheets give the same texts in wasm as natively', async (t) => {
   // The generated sheets are only worth comparing if they reach both
   // outcomes and faults of several kinds and places.
   assert.ok(faults > kSheets / 20 && faults < kSheets * 0.95, `${faults} faults in ${kSheets} sheets`);
-  if (nativeThrew > 0) t.diagnostic(`${nativeThrew} sheets where the native exactPText threw`);
   assert.ok(kinds.size >= 6, `fault kinds and places reached: ${[...kinds].join(', ')}`);
 });

@@ -194,15 +194,7 @@ int main(int argc, char** argv) {
         const RunOutcome outcome = computeRun(sheet);
         std::string line = "{\"entries\":" + json(entries) + ",\"sheet\":" + json(sheet) + ",\"fault\":";
         if (outcome.completed()) {
-            // The native exactPText throws std::overflow_error for a large d
-            // and a W near 0 (d = 100000, W = 1e-20): Boost's tgamma
-            // overflows in long double. Such a sheet is marked with a null
-            // exactP, so that the comparison can count it apart.
-            try {
-                line += "null,\"exactP\":" + json(exactPText(sheet.d, sheet.nw));
-            } catch (const std::exception&) {
-                line += "null,\"exactP\":null";
-            }
+            line += "null,\"exactP\":" + json(exactPText(sheet.d, sheet.nw));
         } else {
             const Fault& f = *outcome.fault;
             line += std::string("{\"kind\":\"") + kKinds[static_cast<int>(f.kind)] + "\",\"step\":\"" +
