@@ -146,25 +146,26 @@ void MainWindow::layOut() {
         const QRect available = where->availableGeometry();
         largest = std::min(available.width() * 15.0 / kClientWidthTwips, available.height() * 15.0 / kClientHeightTwips);
     }
-    std::vector<Control> controls;
-    controls.reserve(placed_.size());
-    for (const auto& [widget, control] : placed_) controls.push_back(*control);
-    scale_ = trelvin::layoutScale(controls, font(), controlMargins(n_->style(), command1_->style()), largest);
+    // placed_ follows the table's order, so the table's index is the control's.
+    const std::vector<Control>& controls = windowControls();
+    const QFontMetricsF metrics(font());
+    const std::vector<MeasuredCaption> captions = measureCaptions(controls, metrics);
+    scale_ = trelvin::layoutScale(controls, captions, metrics, controlMargins(n_->style(), command1_->style()), largest);
 
     setFixedSize(scaledRect(QRect(0, 0, kClientWidthTwips, kClientHeightTwips), scale_).size());
-    const QFontMetricsF metrics(font());
     const auto placeOf = [this](const QString& name) {
         for (const auto& [widget, control] : placed_)
             if (control->name == name) return scaledRect(control->twips, scale_);
         return QRect();
     };
-    for (const auto& [widget, control] : placed_) {
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const auto& [widget, control] = placed_[i];
         const QRect rect = scaledRect(control->twips, scale_);
         widget->setGeometry(rect);
         if (control->kind == ControlKind::Caption) {
             const QRect beside = placeOf(control->lastLineBeside);
-            const QStringList lines = captionLines(measureCaption(control->caption, metrics), rect, metrics,
-                                                   control->lastLineBeside.isEmpty() ? nullptr : &beside);
+            const QStringList lines =
+                captionLines(captions[i], rect, metrics, control->lastLineBeside.isEmpty() ? nullptr : &beside);
             static_cast<QLabel*>(widget)->setText(clippedToHeight(lines, widget->fontMetrics().lineSpacing(), rect.height()));
         } else if (control->kind == ControlKind::Result) {
             static_cast<ResultLabel*>(widget)->fitText();
