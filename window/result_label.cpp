@@ -86,6 +86,14 @@ void ResultLabel::fitText() {
     setText(QString::fromLatin1(kNoRoomText.data(), static_cast<qsizetype>(kNoRoomText.size())));
 }
 
+// Most results are empty until the first press, and an empty QLabel draws
+// nothing; it would still set up a painter for each of them at every paint
+// of the window.
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    if (text().isEmpty()) return;
+    QLabel::paintEvent(event);
+}
+
 void ResultLabel::copyFullText() const { QGuiApplication::clipboard()->setText(fullText_); }
 
 // A result becomes selectable at the first press on it, and that press goes
