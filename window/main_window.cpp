@@ -50,8 +50,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Trelvin"));
     setWindowTitle(QStringLiteral("Trelvin"));
     setAutoFillBackground(true);  // the labels show the window's orange through
+    // The window's colours before its controls exist: each control then
+    // takes them as it is made, instead of being told of a change later.
+    applyWindowColours();
     createControls();
-    applyColours();
+    applyControlColours();
     layOut();
 
     report_ = [this](const QString& message) { QMessageBox::warning(this, QStringLiteral("Trelvin"), message); };
@@ -179,13 +182,24 @@ void MainWindow::layOut() {
 // light text does not, and gives way to black. n and d keep the desktop's
 // own box and text colours, which belong together.
 void MainWindow::applyColours() {
-    const QPalette desktop = QApplication::palette();
+    applyWindowColours();
+    applyControlColours();
+}
+
+void MainWindow::applyWindowColours() {
     setColours(this, QPalette::Window, kOrange, QPalette::WindowText,
-               readableOn(kOrange, desktop.color(QPalette::WindowText)));
-    const QColor boxText = readableOn(kWhite, desktop.color(QPalette::Text));
+               readableOn(kOrange, QApplication::palette().color(QPalette::WindowText)));
+}
+
+void MainWindow::applyControlColours() {
+    const QPalette desktop = QApplication::palette();
+    // One palette for all twenty-four R² boxes, so they share its data.
+    QPalette boxes = lmr_(1)->palette();
+    boxes.setColor(QPalette::Base, kWhite);
+    boxes.setColor(QPalette::Text, readableOn(kWhite, desktop.color(QPalette::Text)));
     for (int i = 1; i <= kRows; ++i) {
-        setColours(lmr_(i), QPalette::Base, kWhite, QPalette::Text, boxText);
-        setColours(smr_(i), QPalette::Base, kWhite, QPalette::Text, boxText);
+        lmr_(i)->setPalette(boxes);
+        smr_(i)->setPalette(boxes);
     }
     setColours(command1_, QPalette::Button, kLightGreen, QPalette::ButtonText,
                readableOn(kLightGreen, desktop.color(QPalette::ButtonText)));
