@@ -73,13 +73,15 @@ void ResultLabel::fitText() {
         return metrics.horizontalAdvance(QString::fromStdString(forms[i])) <= room;
     };
     std::size_t low = 1;
-    std::size_t high = forms.size();  // forms[high - 1] and shorter are candidates
+    std::size_t high = forms.size();  // forms.size(), or a form found to fit
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
         if (fits(middle)) high = middle;
         else low = middle + 1;
     }
-    if (low < forms.size() && fits(low)) {
+    // The search ends on a form it has measured and found to fit, unless none
+    // did: no need to measure it again.
+    if (low < forms.size()) {
         setText(QString::fromStdString(forms[low]));
         return;
     }
