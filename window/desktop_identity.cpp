@@ -15,9 +15,9 @@ void applyDesktopIdentity() {
 
     // Every size drawn at build time, so a title bar or a task switcher shows
     // the drawing made for its size rather than a scaled one. Each is stored
-    // as the pixels a pixmap holds: reading the PNGs instead cost more than
-    // building the whole window, mostly in looking for image plugins and
-    // inflating the files.
+    // as the pixels a pixmap holds: decoding PNGs here took a seventh of the
+    // program's start-up, most of it looking for image plugins and inflating
+    // the files.
     QIcon icon;
     for (const int side : {TRELVIN_ICON_SIDES}) {
         const QResource pixels(QStringLiteral(":/icons/%1").arg(side));
