@@ -1,7 +1,7 @@
-// Start-up of Trelvin's window against a bare Qt window: runs the probes in
-// turn, each many times, and prints the median time from process start to
-// first paint, the median CPU time the probe used by then and the median
-// peak resident memory of each, one name=value a line.
+// Start-up of Trelvin's window against its floors: runs the probes in turn,
+// each many times, and prints the median time from process start to first
+// paint, the median CPU time the probe used by then and the median peak
+// resident memory of each, one name=value a line.
 //
 // Process start is taken here, on CLOCK_MONOTONIC, just before posix_spawn;
 // the probe reads the same system-wide clock once its window is painted. The
@@ -35,14 +35,15 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-bool launch(const char* probe, Launch& result) {
+// `windowSize`, when given, is passed to the probe as its one argument.
+bool launch(const char* probe, const std::string& windowSize, Launch& result) {
     int out[2];
     if (pipe(out) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(probe), nullptr};
+    char* argv[] = {const_cast<char*>(probe), windowSize.empty() ? nullptr : const_cast<char*>(windowSize.c_str()), nullptr};
 
     pid_t pid = 0;
     const long long startedAt = monotonicNanoseconds();
@@ -110,17 +111,22 @@ int main(int argc, char* argv[]) {
     }
 
     // One unmeasured round first, so that no probe pays alone for a cold
-    // page cache.
+    // page cache. The first probe's window sets the size of the others':
+    // the main window's size follows the desktop's font.
     Launch launched;
-    for (const Probe& probe : probes)
-        if (!launch(probe.path.c_str(), launched)) return 1;
+    std::string size;
+    for (const Probe& probe : probes) {
+        if (!launch(probe.path.c_str(), size, launched)) return 1;
+        if (size.empty()) size = launched.size;
+    }
 
     // Round after round in the same order, so that each probe always
     // follows the same other one and a burst of load from another user
     // falls on all of them alike.
     for (int run = 0; run < runs; ++run) {
         for (Probe& probe : probes) {
-            if (!launch(probe.path.c_str(), launched)) return 1;
+            if (!launch(probe.path.c_str(), &probe == &probes.front() ? std::string() : size, launched))
+                return 1;
             probe.ms.push_back(launched.milliseconds);
             probe.cpuMs.push_back(launched.cpuMilliseconds);
             probe.mib.push_back(launched.peakMiB);

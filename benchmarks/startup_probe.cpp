@@ -5,10 +5,21 @@
 // then (all its threads, from exec on: unlike the span, it hardly grows when
 // others load the machine), and the peak resident memory so far.
 //
+// Under callgrind the probe also marks where its start-up stages end, so the
+// instructions it executes from exec to the end of its first paint can be
+// read stage by stage, and stops counting there: a count of instructions
+// does not move with the load others put on the machine, as time does.
+// Outside valgrind the marks cost a few instructions each.
+//
 // Built three times: with TRELVIN_PROBE_MAIN_WINDOW it shows Trelvin's main
-// window; without it a bare QWidget of the same fixed size, the floor Qt
-// itself sets; with TRELVIN_PROBE_ONE_LABEL that bare QWidget holding one
-// label, which shows what drawing any text at all adds to the floor.
+// window, with the icon and desktop id the program sets; without it a bare
+// QWidget, the floor Qt itself sets; with TRELVIN_PROBE_ONE_LABEL that bare
+// QWidget holding one label, the floor of any program that shows text, which
+// pays for the whole font machinery. The bare windows take the main window's
+// size as their argument, WIDTHxHEIGHT, since that follows the desktop's
+// font; without it they have the layout table's size.
+#include <valgrind/callgrind.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -20,6 +31,7 @@
 #include <string>
 
 #ifdef TRELVIN_PROBE_MAIN_WINDOW
+#include "desktop_identity.h"
 #include "main_window.h"
 #else
 #include "twips.h"
@@ -53,6 +65,9 @@ public:
             seen_ = true;
             auto* window = static_cast<QWidget*>(watched);
             QTimer::singleShot(0, [window] {
+                // Everything after this line is the probe's own reporting.
+                CALLGRIND_DUMP_STATS_AT("shown and painted");
+                CALLGRIND_TOGGLE_COLLECT;
                 const long long paintedAt = nanoseconds(CLOCK_MONOTONIC);
                 const long long cpu = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
                 std::printf("painted_ns=%lld cpu_ns=%lld peak_kib=%ld size=%dx%d\n", paintedAt, cpu,
@@ -71,16 +86,25 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Each mark below ends one stage; callgrind writes the stage's count to a
+    // file of its own and starts the next from zero.
+    CALLGRIND_DUMP_STATS_AT("loaded");
     QApplication application(argc, argv);
+    CALLGRIND_DUMP_STATS_AT("application");
 #ifdef TRELVIN_PROBE_MAIN_WINDOW
+    trelvin::applyDesktopIdentity();
     trelvin::MainWindow window;
 #else
     QWidget window;
-    window.setFixedSize(trelvin::twipsToPixels(5772), trelvin::twipsToPixels(8904));
+    int width = trelvin::twipsToPixels(5772);
+    int height = trelvin::twipsToPixels(8904);
+    if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
+    window.setFixedSize(width, height);
 #ifdef TRELVIN_PROBE_ONE_LABEL
     QLabel label(QStringLiteral("Compute"), &window);
 #endif
 #endif
+    CALLGRIND_DUMP_STATS_AT("window built");
     FirstPaintExit firstPaint;
     window.installEventFilter(&firstPaint);
     window.show();

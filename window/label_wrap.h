@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,11 +23,32 @@ struct MeasuredCaption {
     std::vector<Piece> pieces;
 };
 
+// Widths of texts in one font, each distinct text measured once: the
+// window's captions share many words and runs of spaces, and measuring a
+// word shapes it anew each time.
+class TextWidths {
+public:
+    explicit TextWidths(const QFontMetricsF& metrics) : metrics_(metrics) {}
+    qreal of(const QString& text);
+
+private:
+    QFontMetricsF metrics_;
+    QHash<QString, qreal> known_;
+};
+
+MeasuredCaption measureCaption(const QString& text, TextWidths& widths);
 MeasuredCaption measureCaption(const QString& text, const QFontMetricsF& metrics);
 
 struct WrappedLines {
     QStringList lines;
     qreal widest = 0;  // the widest line's width
+};
+
+// What wrapLines gives, without building the lines: their number and the
+// widest one's width. Cheap enough to try a caption at many widths.
+struct WrapShape {
+    qsizetype lines = 0;
+    qreal widest = 0;
 };
 
 // Breaks a caption into lines at spaces only. Qt's own word wrap would also
@@ -38,6 +60,7 @@ struct WrappedLines {
 // - Leading spaces are kept; a word wider than `width` stays whole on its own
 //   line.
 WrappedLines wrapLines(const MeasuredCaption& caption, qreal width);
+WrapShape wrapShape(const MeasuredCaption& caption, qreal width);
 
 // The lines that a label `height` high shows: all but those of which less
 // than half would show, so no sliver of a clipped line shows under the last.

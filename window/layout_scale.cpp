@@ -19,7 +19,7 @@ constexpr double kScaleStep = 0.01;
 
 struct MeasuredControl {
     const Control* control;
-    MeasuredCaption caption;          // captions and the button only
+    const MeasuredCaption* caption;   // empty but for captions and the button
     const Control* beside = nullptr;  // the box a caption's last line stands level with
 };
 
@@ -29,18 +29,34 @@ const Control* findControl(const std::vector<Control>& controls, const QString& 
     return nullptr;
 }
 
+// The index of a caption's last line once blank lines bring it level with
+// the box at `beside`; a caption of one line stays as it is.
+qsizetype lastLine(qsizetype lines, const QRect& rect, const QFontMetricsF& metrics, const QRect* beside) {
+    if (!beside || lines <= 1) return lines - 1;
+    const qreal boxMiddle = beside->top() + beside->height() / 2.0;
+    const qreal wanted = (boxMiddle - rect.top() - metrics.height() / 2) / metrics.lineSpacing();
+    return std::max(lines - 1, static_cast<qsizetype>(std::lround(wanted)));
+}
+
 }  // namespace
 
 QStringList captionLines(const MeasuredCaption& caption, const QRect& rect, const QFontMetricsF& metrics,
                          const QRect* beside) {
     QStringList lines = wrapLines(caption, rect.width()).lines;
-    if (beside && lines.size() > 1) {
-        const qreal boxMiddle = beside->top() + beside->height() / 2.0;
-        const qreal wanted = (boxMiddle - rect.top() - metrics.height() / 2) / metrics.lineSpacing();
-        const qsizetype index = std::max(lines.size() - 1, static_cast<qsizetype>(std::lround(wanted)));
-        while (lines.size() - 1 < index) lines.insert(lines.size() - 1, QString());
-    }
+    const qsizetype last = lastLine(lines.size(), rect, metrics, beside);
+    while (lines.size() - 1 < last) lines.insert(lines.size() - 1, QString());
     return lines;
+}
+
+std::vector<MeasuredCaption> measureCaptions(const std::vector<Control>& controls, const QFontMetricsF& metrics) {
+    TextWidths widths(metrics);
+    std::vector<MeasuredCaption> captions;
+    captions.reserve(controls.size());
+    for (const Control& control : controls)
+        captions.push_back(control.kind == ControlKind::Caption || control.kind == ControlKind::Button
+                               ? measureCaption(control.caption, widths)
+                               : MeasuredCaption{});
+    return captions;
 }
 
 QRect scaledRect(const QRect& twips, double scale) {
@@ -69,16 +85,21 @@ ControlMargins controlMargins(QStyle* boxStyle, QStyle* buttonStyle) {
 double layoutScale(const std::vector<Control>& controls, const QFont& font, const ControlMargins& margins,
                    double largest) {
     const QFontMetricsF metrics(font);
+    return layoutScale(controls, measureCaptions(controls, metrics), metrics, margins, largest);
+}
+
+double layoutScale(const std::vector<Control>& controls, const std::vector<MeasuredCaption>& captions,
+                   const QFontMetricsF& metrics, const ControlMargins& margins, double largest) {
     const qreal lineSpacing = metrics.lineSpacing();
     const qreal textHeight = metrics.height();
 
     std::vector<MeasuredControl> measured;
-    for (const Control& control : controls)
-        measured.push_back({&control,
-                            control.kind == ControlKind::Caption || control.kind == ControlKind::Button
-                                ? measureCaption(control.caption, metrics)
-                                : MeasuredCaption{},
+    measured.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        measured.push_back({&control, &captions[i],
                             control.lastLineBeside.isEmpty() ? nullptr : findControl(controls, control.lastLineBeside)});
+    }
     qreal widestVerdict = 0;
     for (std::string_view verdictText : {kBelow05, kAbove05, kBelow01, kNoTest})
         widestVerdict = std::max(widestVerdict, metrics.horizontalAdvance(QString::fromLatin1(
@@ -90,18 +111,20 @@ double layoutScale(const std::vector<Control>& controls, const QFont& font, cons
         return middle >= box.top() && middle <= box.bottom() + 1;
     };
 
+    // Tried at each step of the scale, so it wraps by additions alone and
+    // builds no text.
     const auto fitsAt = [&](double scale) {
         for (const MeasuredControl& m : measured) {
             const QRect rect = scaledRect(m.control->twips, scale);
             switch (m.control->kind) {
                 case ControlKind::Caption: {
-                    if (wrapLines(m.caption, rect.width()).widest > rect.width()) return false;
+                    const WrapShape shape = wrapShape(*m.caption, rect.width());
+                    if (shape.widest > rect.width()) return false;
                     const std::optional<QRect> beside =
                         m.beside ? std::optional(scaledRect(m.beside->twips, scale)) : std::nullopt;
-                    const QStringList lines = captionLines(m.caption, rect, metrics, beside ? &*beside : nullptr);
-                    if (static_cast<qreal>(lines.size() - 1) * lineSpacing + textHeight > rect.height())
-                        return false;
-                    if (beside && !level(rect, lines.size() - 1, *beside)) return false;
+                    const qsizetype last = lastLine(shape.lines, rect, metrics, beside ? &*beside : nullptr);
+                    if (static_cast<qreal>(last) * lineSpacing + textHeight > rect.height()) return false;
+                    if (beside && !level(rect, last, *beside)) return false;
                     break;
                 }
                 case ControlKind::Result:
@@ -113,8 +136,8 @@ double layoutScale(const std::vector<Control>& controls, const QFont& font, cons
                     if (textHeight + margins.boxVertical > rect.height()) return false;
                     break;
                 case ControlKind::Button: {
-                    const qreal captionWidth = m.caption.pieces.front().spacesWidth + m.caption.pieces.front().wordWidth;
-                    if (captionWidth + margins.buttonHorizontal > rect.width()) return false;
+                    const MeasuredCaption::Piece& caption = m.caption->pieces.front();
+                    if (caption.spacesWidth + caption.wordWidth + margins.buttonHorizontal > rect.width()) return false;
                     if (textHeight + margins.buttonVertical > rect.height()) return false;
                     break;
                 }

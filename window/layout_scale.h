@@ -23,6 +23,10 @@ QRect scaledRect(const QRect& twips, double scale);
 QStringList captionLines(const MeasuredCaption& caption, const QRect& rect, const QFontMetricsF& metrics,
                          const QRect* beside);
 
+// The captions of `controls`, the button's included, each measured once in
+// `metrics`'s font, in the controls' order; other controls get none.
+std::vector<MeasuredCaption> measureCaptions(const std::vector<Control>& controls, const QFontMetricsF& metrics);
+
 // What the controls need around their text in the styles that draw them.
 struct ControlMargins {
     int boxVertical = 0;     // pixels a text box keeps above and below its text, together
@@ -39,5 +43,8 @@ ControlMargins controlMargins(QStyle* boxStyle, QStyle* buttonStyle);
 // at which the window still fits the screen, unless that is below 1.
 double layoutScale(const std::vector<Control>& controls, const QFont& font, const ControlMargins& margins,
                    double largest);
+// The same from captions measureCaptions has measured in `metrics`.
+double layoutScale(const std::vector<Control>& controls, const std::vector<MeasuredCaption>& captions,
+                   const QFontMetricsF& metrics, const ControlMargins& margins, double largest);
 
 }  // namespace trelvin

@@ -50,8 +50,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Trelvin"));
     setWindowTitle(QStringLiteral("Trelvin"));
     setAutoFillBackground(true);  // the labels show the window's orange through
+    // The window's colours before its controls exist: each control then
+    // takes them as it is made, instead of being told of a change later.
+    applyWindowColours();
     createControls();
-    applyColours();
+    applyControlColours();
     layOut();
 
     report_ = [this](const QString& message) { QMessageBox::warning(this, QStringLiteral("Trelvin"), message); };
@@ -146,25 +149,26 @@ void MainWindow::layOut() {
         const QRect available = where->availableGeometry();
         largest = std::min(available.width() * 15.0 / kClientWidthTwips, available.height() * 15.0 / kClientHeightTwips);
     }
-    std::vector<Control> controls;
-    controls.reserve(placed_.size());
-    for (const auto& [widget, control] : placed_) controls.push_back(*control);
-    scale_ = trelvin::layoutScale(controls, font(), controlMargins(n_->style(), command1_->style()), largest);
+    // placed_ follows the table's order, so the table's index is the control's.
+    const std::vector<Control>& controls = windowControls();
+    const QFontMetricsF metrics(font());
+    const std::vector<MeasuredCaption> captions = measureCaptions(controls, metrics);
+    scale_ = trelvin::layoutScale(controls, captions, metrics, controlMargins(n_->style(), command1_->style()), largest);
 
     setFixedSize(scaledRect(QRect(0, 0, kClientWidthTwips, kClientHeightTwips), scale_).size());
-    const QFontMetricsF metrics(font());
     const auto placeOf = [this](const QString& name) {
         for (const auto& [widget, control] : placed_)
             if (control->name == name) return scaledRect(control->twips, scale_);
         return QRect();
     };
-    for (const auto& [widget, control] : placed_) {
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const auto& [widget, control] = placed_[i];
         const QRect rect = scaledRect(control->twips, scale_);
         widget->setGeometry(rect);
         if (control->kind == ControlKind::Caption) {
             const QRect beside = placeOf(control->lastLineBeside);
-            const QStringList lines = captionLines(measureCaption(control->caption, metrics), rect, metrics,
-                                                   control->lastLineBeside.isEmpty() ? nullptr : &beside);
+            const QStringList lines =
+                captionLines(captions[i], rect, metrics, control->lastLineBeside.isEmpty() ? nullptr : &beside);
             static_cast<QLabel*>(widget)->setText(clippedToHeight(lines, widget->fontMetrics().lineSpacing(), rect.height()));
         } else if (control->kind == ControlKind::Result) {
             static_cast<ResultLabel*>(widget)->fitText();
@@ -178,13 +182,24 @@ void MainWindow::layOut() {
 // light text does not, and gives way to black. n and d keep the desktop's
 // own box and text colours, which belong together.
 void MainWindow::applyColours() {
-    const QPalette desktop = QApplication::palette();
+    applyWindowColours();
+    applyControlColours();
+}
+
+void MainWindow::applyWindowColours() {
     setColours(this, QPalette::Window, kOrange, QPalette::WindowText,
-               readableOn(kOrange, desktop.color(QPalette::WindowText)));
-    const QColor boxText = readableOn(kWhite, desktop.color(QPalette::Text));
+               readableOn(kOrange, QApplication::palette().color(QPalette::WindowText)));
+}
+
+void MainWindow::applyControlColours() {
+    const QPalette desktop = QApplication::palette();
+    // One palette for all twenty-four R² boxes, so they share its data.
+    QPalette boxes = lmr_(1)->palette();
+    boxes.setColor(QPalette::Base, kWhite);
+    boxes.setColor(QPalette::Text, readableOn(kWhite, desktop.color(QPalette::Text)));
     for (int i = 1; i <= kRows; ++i) {
-        setColours(lmr_(i), QPalette::Base, kWhite, QPalette::Text, boxText);
-        setColours(smr_(i), QPalette::Base, kWhite, QPalette::Text, boxText);
+        lmr_(i)->setPalette(boxes);
+        smr_(i)->setPalette(boxes);
     }
     setColours(command1_, QPalette::Button, kLightGreen, QPalette::ButtonText,
                readableOn(kLightGreen, desktop.color(QPalette::ButtonText)));

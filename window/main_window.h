@@ -47,6 +47,8 @@ private:
     void createControls();
     void layOut();
     void applyColours();
+    void applyWindowColours();
+    void applyControlColours();
     void paste(EntryBox* box, const QString& text);
     void copyEntriesToSheet();
     void showResults(const ComparisonSheet& before, bool completed);

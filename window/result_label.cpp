@@ -58,32 +58,53 @@ void ResultLabel::markCurrent() {
     setAccessibleDescription(description_);
 }
 
-// Only a form that fits is drawn. The forms mostly narrow as they lose
-// digits, so a binary search finds the longest that fits in a few
-// measurements; a press redraws some fifty labels.
+// Only a form that fits is drawn: the longest, the one before it being too
+// wide. The forms narrow as they lose digits, so a search finds it in a few
+// measurements, each a shaping of the text; a press redraws some fifty
+// labels. Most forms differ only in how many digits they keep, so the full
+// text's width per character tells within a form or two where the search
+// will end: it starts there and steps towards the answer, and bisects only
+// if a few steps do not reach it.
 void ResultLabel::fitText() {
     const int room = contentsRect().width();
     const QFontMetrics metrics = fontMetrics();
-    if (metrics.horizontalAdvance(fullText_) <= room) {
+    const int fullWidth = metrics.horizontalAdvance(fullText_);
+    if (fullWidth <= room) {
         setText(fullText_);
         return;
     }
     const std::vector<std::string> forms = roundedForms(fullText_.toStdString());
-    const auto fits = [&](std::size_t i) {
-        return metrics.horizontalAdvance(QString::fromStdString(forms[i])) <= room;
+    std::size_t low = 1;               // forms[low - 1] is too wide
+    std::size_t high = forms.size();  // forms.size(), or a form found to fit
+    const auto measure = [&](std::size_t i) {
+        if (metrics.horizontalAdvance(QString::fromStdString(forms[i])) <= room) high = i;
+        else low = i + 1;
     };
-    std::size_t low = 1;
-    std::size_t high = forms.size();  // forms[high - 1] and shorter are candidates
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (fits(middle)) high = middle;
-        else low = middle + 1;
+    std::size_t next = low;
+    const auto fullLength = static_cast<qint64>(forms.front().size());
+    while (next + 1 < forms.size() &&
+           qint64{fullWidth} * static_cast<qint64>(forms[next].size()) > qint64{room} * fullLength)
+        ++next;
+    for (int step = 0; step < 3 && low < high; ++step) {
+        measure(next);
+        next = high == next ? next - 1 : next + 1;
     }
-    if (low < forms.size() && fits(low)) {
+    while (low < high) measure((low + high) / 2);
+    // The search ends on a form it has measured and found to fit, unless none
+    // did: no need to measure it again.
+    if (low < forms.size()) {
         setText(QString::fromStdString(forms[low]));
         return;
     }
     setText(QString::fromLatin1(kNoRoomText.data(), static_cast<qsizetype>(kNoRoomText.size())));
+}
+
+// Most results are empty until the first press, and an empty QLabel draws
+// nothing; it would still set up a painter for each of them at every paint
+// of the window.
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    if (text().isEmpty()) return;
+    QLabel::paintEvent(event);
 }
 
 void ResultLabel::copyFullText() const { QGuiApplication::clipboard()->setText(fullText_); }

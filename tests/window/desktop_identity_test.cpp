@@ -43,5 +43,20 @@ TEST_F(DesktopIdentityTest, AWindowShowsTheIconDrawnForEachSize) {
     EXPECT_EQ(QColor(commonest->first), QColor(255, 128, 0));
 }
 
+// The window holds its icons as unpacked pixels; each must be the very
+// drawing installed as a PNG for its size, edges and transparency included.
+TEST_F(DesktopIdentityTest, EachSizeShowsThePixelsOfTheInstalledPng) {
+    const QIcon icon = QGuiApplication::windowIcon();
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(side);
+        const QImage png(QStringLiteral(TRELVIN_ICON_PNG_ROOT "/hicolor/%1x%1/apps/" TRELVIN_APP_ID ".png").arg(side));
+        ASSERT_EQ(png.size(), QSize(side, side));
+        const QImage shown = icon.pixmap(QSize(side, side)).toImage();
+        ASSERT_EQ(shown.size(), QSize(side, side));
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
 }  // namespace
 }  // namespace trelvin

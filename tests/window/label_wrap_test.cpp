@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "control_table.h"
 #include "qt_printers.h"
 
 namespace trelvin {
@@ -35,6 +36,37 @@ TEST(WrapAtSpaces, BreaksOnlyAtSpacesAndKeepsWhatShows) {
     EXPECT_EQ(wrap("one two three", three, spacing + spacing / 2), "one\ntwo");
     EXPECT_EQ(wrap("one two three", three, spacing + spacing / 2 - 1), "one");
     EXPECT_EQ(wrap("one two", three, 1), "one");
+}
+
+// The layout's scale search counts lines with wrapShape and the labels show
+// what wrapLines builds: at every width they must agree, or the search
+// would choose a scale at which a caption does not fit.
+TEST(WrapShape, AgreesWithTheLinesBuiltAtEveryWidth) {
+    const QFontMetricsF metrics{QFont()};
+    QStringList captions = {"", "   ", "model. ", "N =               d =", "ab 0.707106781186548", "  one  two   "};
+    for (const Control& control : windowControls())
+        if (!control.caption.isEmpty()) captions << control.caption;
+    for (const QString& caption : captions) {
+        SCOPED_TRACE(caption.toStdString());
+        const MeasuredCaption measured = measureCaption(caption, metrics);
+        const int widest = static_cast<int>(metrics.horizontalAdvance(caption)) + 4;
+        for (int width = 0; width <= widest; ++width) {
+            const WrappedLines lines = wrapLines(measured, width);
+            const WrapShape shape = wrapShape(measured, width);
+            ASSERT_EQ(shape.lines, lines.lines.size()) << "at width " << width;
+            ASSERT_EQ(shape.widest, lines.widest) << "at width " << width;
+        }
+    }
+}
+
+// Measuring words through one shared set of widths gives each piece the
+// width it has alone, so captions measured together wrap as when measured
+// apart.
+TEST(TextWidths, GiveEachTextItsOwnWidth) {
+    const QFontMetricsF metrics{QFont()};
+    TextWidths widths(metrics);
+    for (const char* text : {"R²", "  ", "R²", "1-R²", "", "               ", "Compute", "  "})
+        EXPECT_EQ(widths.of(QString::fromUtf8(text)), metrics.horizontalAdvance(QString::fromUtf8(text))) << text;
 }
 
 }  // namespace
