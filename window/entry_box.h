@@ -10,6 +10,8 @@ namespace trelvin {
 // or a drop. A plain QLineEdit would join the lines of a pasted column into
 // one text, of which Compute reads only the first number.
 class EntryBox : public QLineEdit {
+    Q_OBJECT
+
 public:
     // Takes the pasted text; the handler inserts it, spreads it over other
     // boxes, or tells the user why it did not.

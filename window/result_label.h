@@ -8,6 +8,8 @@ namespace trelvin {
 // significant digits as its width holds, never cut through a digit, while
 // its tooltip, its accessible name and every copy of it give the full text.
 class ResultLabel : public QLabel {
+    Q_OBJECT
+
 public:
     ResultLabel(QWidget* parent, const QString& name, const QString& description);
 
