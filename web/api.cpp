@@ -10,37 +10,34 @@
 
 #include "chi_square.h"
 #include "column_paste.h"
-#include "compute_run.h"
 #include "fault_message.h"
+#include "fault_names.h"
 #include "rounded_forms.h"
+#include "written_results.h"
 
 namespace trelvin {
 namespace {
 
 using emscripten::val;
 
-// A result is a field only the run writes; the entries n and d it rewrites.
+// The sheet's fields under the names the page's ids use.
 struct RowField {
     const char* name;
     SheetRows ComparisonSheet::*rows;
-    bool result;
 };
 struct SingleField {
     const char* name;
     std::string ComparisonSheet::*text;
-    bool result;
 };
 
 constexpr RowField kRowFields[] = {
-    {"lmr", &ComparisonSheet::lmr, false},     {"lmesq", &ComparisonSheet::lmesq, true},
-    {"lme", &ComparisonSheet::lme, true},      {"smr", &ComparisonSheet::smr, false},
-    {"smesq", &ComparisonSheet::smesq, true},  {"sme", &ComparisonSheet::sme, true},
+    {"lmr", &ComparisonSheet::lmr},     {"lmesq", &ComparisonSheet::lmesq}, {"lme", &ComparisonSheet::lme},
+    {"smr", &ComparisonSheet::smr},     {"smesq", &ComparisonSheet::smesq}, {"sme", &ComparisonSheet::sme},
 };
 constexpr SingleField kSingleFields[] = {
-    {"n", &ComparisonSheet::n, false},         {"d", &ComparisonSheet::d, false},
-    {"nfitl", &ComparisonSheet::nfitl, true},  {"nfits", &ComparisonSheet::nfits, true},
-    {"nq", &ComparisonSheet::nq, true},        {"nw", &ComparisonSheet::nw, true},
-    {"np", &ComparisonSheet::np, true},
+    {"n", &ComparisonSheet::n},     {"d", &ComparisonSheet::d},   {"nfitl", &ComparisonSheet::nfitl},
+    {"nfits", &ComparisonSheet::nfits}, {"nq", &ComparisonSheet::nq}, {"nw", &ComparisonSheet::nw},
+    {"np", &ComparisonSheet::np},
 };
 
 // A missing field reads as empty, as in a new window.
@@ -75,63 +72,22 @@ val sheetToJs(const ComparisonSheet& sheet) {
     return object;
 }
 
-const char* kindName(FaultKind kind) {
-    switch (kind) {
-        case FaultKind::InvalidOperation: return "InvalidOperation";
-        case FaultKind::DivisionByZero: return "DivisionByZero";
-        case FaultKind::Overflow: return "Overflow";
-    }
-    return "";
-}
-
-const char* stepName(FaultStep step) {
-    switch (step) {
-        case FaultStep::ReadR: return "ReadR";
-        case FaultStep::RowE: return "RowE";
-        case FaultStep::RowProduct: return "RowProduct";
-        case FaultStep::Q: return "Q";
-        case FaultStep::ReadD: return "ReadD";
-        case FaultStep::ReadN: return "ReadN";
-        case FaultStep::NumberD: return "NumberD";
-        case FaultStep::NumberN: return "NumberN";
-        case FaultStep::LnQ: return "LnQ";
-        case FaultStep::NMinusD: return "NMinusD";
-        case FaultStep::W: return "W";
-    }
-    return "";
-}
-
-const char* modelName(Model model) {
-    switch (model) {
-        case Model::None: return "";
-        case Model::Larger: return "larger";
-        case Model::Smaller: return "smaller";
-    }
-    return "";
-}
-
-// The ids of the result fields this run wrote ("lmesq-1", "nw"), found by
-// running once more on a copy whose results hold a text no run writes: the
-// run never reads a result, so it writes the same fields there. The page
+// The ids of the result fields this run wrote ("lmesq-1", "nw"). The page
 // marks every other result that still holds a text as left from an earlier
 // press.
-val writtenResults(const ComparisonSheet& entries) {
-    static const std::string kUnwritten = "\x01";
-    ComparisonSheet probe = entries;
-    for (const RowField& field : kRowFields)
-        if (field.result) (probe.*field.rows).items.fill(kUnwritten);
-    for (const SingleField& field : kSingleFields)
-        if (field.result) probe.*field.text = kUnwritten;
-    computeRun(probe);
-
-    val written = val::array();
-    for (const RowField& field : kRowFields)
+val writtenIds(const WrittenResults& written) {
+    val ids = val::array();
+    const std::pair<const char*, const Rows<bool>*> rows[] = {
+        {"lmesq", &written.lmesq}, {"lme", &written.lme}, {"smesq", &written.smesq}, {"sme", &written.sme}};
+    for (const auto& [name, flags] : rows)
         for (int i = 1; i <= kRows; ++i)
-            if (field.result && (probe.*field.rows)(i) != kUnwritten)
-                written.call<void>("push", std::string(field.name) + "-" + std::to_string(i));
-    for (const SingleField& field : kSingleFields)
-        if (field.result && probe.*field.text != kUnwritten) written.call<void>("push", std::string(field.name));
-    return written;
+            if ((*flags)(i)) ids.call<void>("push", std::string(name) + "-" + std::to_string(i));
+    const std::pair<const char*, bool> singles[] = {{"nfitl", written.nfitl}, {"nfits", written.nfits},
+                                                    {"nq", written.nq},       {"nw", written.nw},
+                                                    {"np", written.np}};
+    for (const auto& [name, flag] : singles)
+        if (flag) ids.call<void>("push", std::string(name));
+    return ids;
 }
 
 // One press: {sheet, written, fault, exactP}. fault is null after a
@@ -139,21 +95,21 @@ val writtenResults(const ComparisonSheet& entries) {
 // verdict's tooltip after a completed run and empty after a fault.
 val compute(const val& sheetObject) {
     ComparisonSheet sheet = sheetFromJs(sheetObject);
-    const val written = writtenResults(sheet);
-    const RunOutcome outcome = computeRun(sheet);
+    WrittenResults written;
+    const RunOutcome outcome = computeRunNotingWrites(sheet, written);
 
     val result = val::object();
     result.set("sheet", sheetToJs(sheet));
-    result.set("written", written);
+    result.set("written", writtenIds(written));
     if (outcome.completed()) {
         result.set("fault", val::null());
         result.set("exactP", exactPText(sheet.d, sheet.nw));
     } else {
         const Fault& fault = *outcome.fault;
         val faultObject = val::object();
-        faultObject.set("kind", std::string(kindName(fault.kind)));
-        faultObject.set("step", std::string(stepName(fault.step)));
-        faultObject.set("model", std::string(modelName(fault.model)));
+        faultObject.set("kind", std::string(faultKindName(fault.kind)));
+        faultObject.set("step", std::string(faultStepName(fault.step)));
+        faultObject.set("model", std::string(faultModelName(fault.model)));
         faultObject.set("row", fault.row);
         faultObject.set("message", faultMessage(fault));
         result.set("fault", faultObject);

@@ -14,7 +14,6 @@
 
 #include "chi_square.h"
 #include "column_paste.h"
-#include "compute_run.h"
 #include "contrast.h"
 #include "control_table.h"
 #include "entry_box.h"
@@ -22,6 +21,7 @@
 #include "label_wrap.h"
 #include "layout_scale.h"
 #include "result_label.h"
+#include "written_results.h"
 
 namespace trelvin {
 namespace {
@@ -29,10 +29,6 @@ namespace {
 const QColor kOrange(255, 128, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kLightGreen(128, 255, 128);
-
-// A run never writes this text, so a result field still holding it after a
-// run was not reached by that run.
-const std::string kNotWritten(1, '\0');
 
 void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
                 QPalette::ColorRole textRole, const QColor& text) {
@@ -203,10 +199,9 @@ void MainWindow::applyControlColours() {
     }
     setColours(command1_, QPalette::Button, kLightGreen, QPalette::ButtonText,
                readableOn(kLightGreen, desktop.color(QPalette::ButtonText)));
-    ComparisonSheet& sheet = sheet_;
-    forEachResult(sheet, [this](ResultLabel* label, std::string&) {
-        if (label->isEarlier()) label->markEarlier(dimmedOn(kOrange, palette().color(QPalette::WindowText)));
-    });
+    const QColor dimmed = dimmedOn(kOrange, palette().color(QPalette::WindowText));
+    for (ResultLabel* label : findChildren<ResultLabel*>())
+        if (label->isEarlier()) label->markEarlier(dimmed);
 }
 
 // A new desktop font reaches this window as a change of its own font, once
@@ -271,10 +266,9 @@ void MainWindow::paste(EntryBox* box, const QString& text) {
 
 void MainWindow::compute() {
     copyEntriesToSheet();
-    const ComparisonSheet before = sheet_;
-    forEachResult(sheet_, [](ResultLabel*, std::string& field) { field = kNotWritten; });
-    const RunOutcome outcome = computeRun(sheet_);
-    showResults(before, outcome.completed());
+    WrittenResults written;
+    const RunOutcome outcome = computeRunNotingWrites(sheet_, written);
+    showResults(written, outcome.completed());
     if (!outcome.completed()) report_(fromUtf8(faultMessage(*outcome.fault)));
 }
 
@@ -287,23 +281,10 @@ void MainWindow::copyEntriesToSheet() {
     }
 }
 
-void MainWindow::forEachResult(ComparisonSheet& sheet, const std::function<void(ResultLabel*, std::string&)>& visit) {
-    for (int i = 1; i <= kRows; ++i) {
-        visit(lmesq_(i), sheet.lmesq(i));
-        visit(lme_(i), sheet.lme(i));
-        visit(smesq_(i), sheet.smesq(i));
-        visit(sme_(i), sheet.sme(i));
-    }
-    visit(nfitl_, sheet.nfitl);
-    visit(nfits_, sheet.nfits);
-    visit(nq_, sheet.nq);
-    visit(nw_, sheet.nw);
-    visit(np_, sheet.np);
-}
 
 // Shows the sheet as the run left it. A result the run did not reach keeps
 // its earlier text, marked as earlier so it is not read as this press's.
-void MainWindow::showResults(const ComparisonSheet& before, bool completed) {
+void MainWindow::showResults(const WrittenResults& written, bool completed) {
     // The run rewrites n and d but never an R² entry, so the R² boxes
     // already show their fields: converting a long paste back on every press
     // would only cost time.
@@ -311,20 +292,25 @@ void MainWindow::showResults(const ComparisonSheet& before, bool completed) {
     if (d_->text() != fromUtf8(sheet_.d)) d_->setText(fromUtf8(sheet_.d));
 
     const QColor dimmed = dimmedOn(kOrange, palette().color(QPalette::WindowText));
-    ComparisonSheet earlier = before;
-    std::vector<std::string*> earlierFields;
-    forEachResult(earlier, [&earlierFields](ResultLabel*, std::string& field) { earlierFields.push_back(&field); });
-    std::size_t index = 0;
-    forEachResult(sheet_, [&](ResultLabel* label, std::string& field) {
-        const std::string& old = *earlierFields[index++];
-        if (field == kNotWritten) {
-            field = old;
-            if (!field.empty()) label->markEarlier(dimmed);
-            return;
+    const auto show = [&](ResultLabel* label, const std::string& text, bool wasWritten) {
+        if (wasWritten) {
+            const QString tip = label == np_ && completed ? fromUtf8(exactPText(sheet_.d, sheet_.nw)) : QString();
+            label->showResult(fromUtf8(text), tip);
+        } else if (!text.empty()) {
+            label->markEarlier(dimmed);
         }
-        const QString tip = label == np_ && completed ? fromUtf8(exactPText(sheet_.d, sheet_.nw)) : QString();
-        label->showResult(fromUtf8(field), tip);
-    });
+    };
+    for (int i = 1; i <= kRows; ++i) {
+        show(lmesq_(i), sheet_.lmesq(i), written.lmesq(i));
+        show(lme_(i), sheet_.lme(i), written.lme(i));
+        show(smesq_(i), sheet_.smesq(i), written.smesq(i));
+        show(sme_(i), sheet_.sme(i), written.sme(i));
+    }
+    show(nfitl_, sheet_.nfitl, written.nfitl);
+    show(nfits_, sheet_.nfits, written.nfits);
+    show(nq_, sheet_.nq, written.nq);
+    show(nw_, sheet_.nw, written.nw);
+    show(np_, sheet_.np, written.np);
 }
 
 }  // namespace trelvin

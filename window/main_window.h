@@ -12,6 +12,7 @@ class QPushButton;
 namespace trelvin {
 
 struct Control;
+struct WrittenResults;
 class EntryBox;
 class ResultLabel;
 
@@ -51,10 +52,7 @@ private:
     void applyControlColours();
     void paste(EntryBox* box, const QString& text);
     void copyEntriesToSheet();
-    void showResults(const ComparisonSheet& before, bool completed);
-
-    // Calls `visit` with each result label and the sheet field it shows.
-    void forEachResult(ComparisonSheet& sheet, const std::function<void(ResultLabel*, std::string&)>& visit);
+    void showResults(const WrittenResults& written, bool completed);
 
     ComparisonSheet sheet_;
     MessageReporter report_;

@@ -21,6 +21,7 @@
 #include "chi_square.h"
 #include "compute_run.h"
 #include "fault_message.h"
+#include "fault_names.h"
 #include "rounded_forms.h"
 
 namespace trelvin {
@@ -173,9 +174,6 @@ std::string json(const ComparisonSheet& s) {
            ",\"np\":" + json(s.np) + "}";
 }
 
-const char* kKinds[] = {"InvalidOperation", "DivisionByZero", "Overflow"};
-const char* kSteps[] = {"ReadR", "RowE", "RowProduct", "Q", "ReadD", "ReadN", "NumberD", "NumberN", "LnQ", "NMinusD", "W"};
-const char* kModels[] = {"", "larger", "smaller"};
 
 }  // namespace
 }  // namespace trelvin
@@ -197,8 +195,8 @@ int main(int argc, char** argv) {
             line += "null,\"exactP\":" + json(exactPText(sheet.d, sheet.nw));
         } else {
             const Fault& f = *outcome.fault;
-            line += std::string("{\"kind\":\"") + kKinds[static_cast<int>(f.kind)] + "\",\"step\":\"" +
-                    kSteps[static_cast<int>(f.step)] + "\",\"model\":\"" + kModels[static_cast<int>(f.model)] +
+            line += "{\"kind\":\"" + std::string(faultKindName(f.kind)) + "\",\"step\":\"" +
+                    std::string(faultStepName(f.step)) + "\",\"model\":\"" + std::string(faultModelName(f.model)) +
                     "\",\"row\":" + std::to_string(f.row) + ",\"message\":" + json(faultMessage(f)) +
                     "},\"exactP\":\"\"";
         }
