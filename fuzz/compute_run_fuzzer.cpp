@@ -14,6 +14,7 @@
 #include "number_text.h"
 #include "require.h"
 #include "sheet_from_bytes.h"
+#include "written_results.h"
 
 namespace {
 
@@ -78,6 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const RunOutcome outcome = computeRun(sheet);
 
     require(sheet.lmr == before.lmr && sheet.smr == before.smr, "the run changed an R² entry");
+
+    // The run the front-ends make, which also notes what it wrote, leaves the
+    // very same sheet and outcome.
+    ComparisonSheet noted = before;
+    WrittenResults written;
+    require(computeRunNotingWrites(noted, written).fault == outcome.fault && noted == sheet,
+            "noting the writes changed the run");
     checkListEnds(sheet.lmr, sheet.lmesq, sheet.lme, before.lmesq, before.lme);
     checkListEnds(sheet.smr, sheet.smesq, sheet.sme, before.smesq, before.sme);
 
