@@ -7,19 +7,10 @@
 
 #include "number_text.h"
 #include "sheet_printer.h"
+#include "worked_example.h"
 
 namespace trelvin {
 namespace {
-
-ComparisonSheet workedExample() {
-    ComparisonSheet sheet;
-    sheet.lmr(1) = "0.36";
-    sheet.lmr(2) = "0.5";
-    sheet.smr(1) = "0.5";
-    sheet.n = "100";
-    sheet.d = "2";
-    return sheet;
-}
 
 TEST(ComputeRun, WorkedExample) {
     ComparisonSheet sheet = workedExample();

@@ -4,19 +4,10 @@
 
 #include "compute_run.h"
 #include "sheet_printer.h"
+#include "worked_example.h"
 
 namespace trelvin {
 namespace {
-
-ComparisonSheet workedExample() {
-    ComparisonSheet sheet;
-    sheet.lmr(1) = "0.36";
-    sheet.lmr(2) = "0.5";
-    sheet.smr(1) = "0.5";
-    sheet.n = "100";
-    sheet.d = "2";
-    return sheet;
-}
 
 // A field is written even where its text does not change, and a field not
 // written keeps its earlier text.
