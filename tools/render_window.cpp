@@ -14,24 +14,8 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "dark_palette.h"
 #include "main_window.h"
-
-namespace {
-
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(36, 36, 36));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    return dark;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
@@ -42,7 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(trelvin::darkDesktopPalette());
         } else if (std::strcmp(argv[i], "--font-size") == 0 && i + 1 < argc) {
             QFont font = QApplication::font();
             font.setPointSizeF(std::atof(argv[++i]));

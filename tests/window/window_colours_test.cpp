@@ -10,21 +10,12 @@
 #include <QPushButton>
 
 #include "contrast.h"
+#include "dark_palette.h"
 #include "main_window.h"
 #include "window_fixture.h"
 
 namespace trelvin {
 namespace {
-
-QPalette darkDesktop() {
-    QPalette dark(QColor(53, 53, 53));  // a dark button colour, from which Qt derives the rest
-    dark.setColor(QPalette::Window, QColor(36, 36, 36));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(238, 238, 236));
-    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    return dark;
-}
 
 // The contrast of the text in `area` of a grab: between the area's most
 // common colour, its background, and the pixel that stands out most from it,
@@ -45,7 +36,7 @@ double textContrast(const QImage& image, QRect area) {
 
 class DarkDesktop : public testing::Test {
 protected:
-    DarkDesktop() : saved_(QApplication::palette()) { QApplication::setPalette(darkDesktop()); }
+    DarkDesktop() : saved_(QApplication::palette()) { QApplication::setPalette(darkDesktopPalette()); }
     ~DarkDesktop() override { QApplication::setPalette(saved_); }
 
 private:
