@@ -112,6 +112,7 @@
   };
 
   let core = null;
+  let coreProblem = null;  // why there is no core, once neither could start
 
   // Draws a result whole: its text if it fits, else the first rounded form
   // that does, else "###". Never a number cut through a digit.
@@ -146,7 +147,11 @@
   });
 
   function compute() {
-    if (!core || dialog.open) return;
+    if (dialog.open) return;
+    if (!core) {
+      if (coreProblem) tell(coreProblem);
+      return;
+    }
     sheet.lmr = boxes.lmr.map((box) => box.value);
     sheet.smr = boxes.smr.map((box) => box.value);
     sheet.n = nBox.value;
@@ -221,18 +226,12 @@
 
   boxes.lmr[0].focus();
 
-  // The one-file page carries the wasm as base64; beside index.html it is
-  // trelvin.wasm, which the loader fetches.
-  const options = {};
-  if (typeof trelvinWasmBase64 === 'string') {
-    const bytes = atob(trelvinWasmBase64);
-    const wasm = new Uint8Array(bytes.length);
-    for (let i = 0; i < bytes.length; ++i) wasm[i] = bytes.charCodeAt(i);
-    options.wasmBinary = wasm;
-  }
-  createTrelvin(options).then((module) => {
+  trelvinCore.then((module) => {
     core = module;
     results.forEach(({ element }) => draw(element));
     document.documentElement.dataset.ready = 'true';
+  }, (problem) => {
+    coreProblem = problem.message;
+    trelvinCoreProblem(coreProblem);
   });
 })();

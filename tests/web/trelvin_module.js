@@ -1,4 +1,4 @@
-// Loads the wasm core of build/web into node, as the page loads it.
+// Loads the cores of build/web into node, as the page loads them.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -14,4 +14,9 @@ async function loadTrelvin() {
   return createTrelvin({ wasmBinary: fs.readFileSync(path.join(webBuild, 'trelvin.wasm')) });
 }
 
-module.exports = { root, webBuild, nativeBuild, loadTrelvin };
+// The same core compiled to JavaScript, which the page falls back on.
+function loadTrelvinFallback() {
+  return require(path.join(webBuild, 'trelvin_fallback.js'))();
+}
+
+module.exports = { root, webBuild, nativeBuild, loadTrelvin, loadTrelvinFallback };
