@@ -1,0 +1,108 @@
+// Which core the page computes with, in Chromium: WebAssembly where it can,
+// the same core compiled to JavaScript where WebAssembly is missing, blocked
+// by the page's policy or cannot be fetched, and a visible reason where
+// neither can start.
+'use strict';
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { launchChromium } = require('./browser');
+const { webBuild } = require('./trelvin_module');
+const { serveWebBuild } = require('./server');
+
+const workedExample = { 'lmr-1': '0.36', 'lmr-2': '0.5', 'smr-1': '0.5', n: '100', d: '2' };
+const noWasm = () => { delete globalThis.WebAssembly; };
+
+let chromium;
+let server;
+before(async () => {
+  chromium = await launchChromium();
+  server = await serveWebBuild({
+    // The policy as a browser without 'wasm-unsafe-eval' would apply it.
+    extra: { 'strict.html': fs.readFileSync(path.join(webBuild, 'index.html'), 'utf8')
+                                .replace(" 'wasm-unsafe-eval'", '') },
+  });
+});
+after(async () => {
+  server.close();
+  await chromium.close();
+});
+
+// Opens the page, first running `beforeLoad` in it and failing every request
+// whose file name is in `refuse`, and waits until it has a core or has said
+// why not. Each page has a context of its own, so that no service worker
+// an earlier page left answers for the network.
+async function openPage(url, { beforeLoad = null, refuse = [] } = {}) {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.close = () => context.close();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (refuse.length > 0) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (refuse.includes(path.basename(new URL(request.url()).pathname))) request.abort();
+      else request.continue();
+    });
+  }
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready], html[data-no-core]');
+  return page;
+}
+
+async function computeWorkedExample(page) {
+  for (const [id, text] of Object.entries(workedExample))
+    await page.$eval(`#${id}`, (box, value) => { box.value = value; }, text);
+  await page.click('#Command1');
+  return page.$eval('#nq', (element) => element.dataset.text);
+}
+
+const engine = (page) => page.evaluate(() => document.documentElement.dataset.engine);
+
+describe('the core the page starts', () => {
+  const cases = [
+    { what: 'WebAssembly over http', file: 'index.html', engine: 'wasm' },
+    { what: 'WebAssembly from the one file on disk', url: `file://${webBuild}/trelvin.html`, engine: 'wasm' },
+    { what: 'JavaScript where the browser has no WebAssembly', file: 'index.html', beforeLoad: noWasm,
+      engine: 'javascript' },
+    { what: 'JavaScript where the policy forbids compiling WebAssembly', file: 'strict.html',
+      engine: 'javascript' },
+    { what: 'JavaScript where trelvin.wasm cannot be fetched', file: 'index.html', refuse: ['trelvin.wasm'],
+      engine: 'javascript' },
+    // A browser fetches nothing from file://, so index.html on disk has no wasm.
+    { what: 'JavaScript for index.html opened from disk', url: `file://${webBuild}/index.html`,
+      engine: 'javascript' },
+  ];
+  for (const c of cases) {
+    it(`computes the worked example with ${c.what}`, async () => {
+      const url = c.url || `${server.origin}/${c.file}`;
+      const page = await openPage(url, c);
+      assert.equal(await engine(page), c.engine);
+      assert.equal(await computeWorkedExample(page), '0.64');
+      assert.equal(await page.$('#no-core'), null);
+      await page.close();
+    });
+  }
+});
+
+describe('a browser that can run neither core', () => {
+  it('says at the top of the page why it cannot compute, and again on Compute', async () => {
+    const page = await openPage(`${server.origin}/index.html`,
+                                { beforeLoad: noWasm, refuse: ['trelvin_fallback.js'] });
+    const notice = await page.$eval('#no-core', (element) => ({
+      text: element.textContent,
+      role: element.getAttribute('role'),
+      first: document.body.firstElementChild === element,
+      visible: element.getBoundingClientRect().height > 0 && getComputedStyle(element).visibility === 'visible',
+    }));
+    const expected = 'Trelvin cannot compute in this browser. WebAssembly: this browser has no WebAssembly. ' +
+                     'JavaScript: trelvin_fallback.js could not be read.';
+    assert.deepEqual(notice, { text: expected, role: 'alert', first: true, visible: true });
+
+    await page.click('#Command1');
+    const dialog = await page.$eval('#message', (element) => ({
+      open: element.open, text: document.getElementById('message-text').textContent }));
+    assert.deepEqual(dialog, { open: true, text: expected });
+    await page.close();
+  });
+});
