@@ -1,6 +1,7 @@
 // Writes the page as one HTML file: the style sheet and scripts inlined and
 // the wasm handed over as base64, since a browser reads no separate .wasm
-// from file://. A file installs as no app, so the manifest stays out.
+// from file://. A file installs as no app, so the manifest and the icon
+// it names stay out.
 // Run by the build: node single_file.js OUTDIR NAME.
 'use strict';
 const fs = require('fs');
@@ -26,7 +27,8 @@ const wasm = fs.readFileSync(path.join(outDir, 'trelvin.wasm')).toString('base64
 replaceOnce('<script src="trelvin.js"></script>',
             `<script>\n${inlineable(read('trelvin.js'), 'trelvin.js', '</script')}</script>\n` +
             `<script>var trelvinWasmBase64 = "${wasm}";</script>`);
-replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n', '');
+replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n<link rel="icon" type="image/png" href="icon-192.png">\n',
+            '');
 replaceOnce('<script src="loader.js"></script>',
             `<script>\n${inlineable(read('loader.js'), 'loader.js', '</script')}</script>`);
 replaceOnce('<script src="page.js"></script>',

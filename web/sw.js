@@ -4,7 +4,7 @@
 'use strict';
 const kCache = 'trelvin';
 // The JavaScript core is kept only once a browser has needed it.
-const kPageFiles = ['./', 'index.html', 'trelvin.css', 'loader.js', 'page.js', 'trelvin.js', 'trelvin.wasm',
+const kPageFiles = ['index.html', 'trelvin.css', 'loader.js', 'page.js', 'trelvin.js', 'trelvin.wasm',
                     'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
@@ -25,7 +25,9 @@ self.addEventListener('fetch', (event) => {
     }
     return response;
   }, async (error) => {
-    const kept = await caches.match(request, { ignoreSearch: true });
+    // The page's folder is index.html, whatever name the server gave it.
+    const kept = await caches.match(request, { ignoreSearch: true }) ||
+                 (request.mode === 'navigate' && await caches.match('index.html'));
     if (kept) return kept;
     throw error;
   }));
