@@ -4,8 +4,9 @@ const fs = require('fs');
 const path = require('path');
 
 const root = path.resolve(__dirname, '../..');
-const webBuild = path.join(root, 'build/web');
-const nativeBuild = path.join(root, 'build/default');
+// CTest names the builds; run by hand, they are the presets' folders.
+const webBuild = process.env.TRELVIN_WEB_BUILD || path.join(root, 'build/web');
+const nativeBuild = process.env.TRELVIN_NATIVE_BUILD || path.join(root, 'build/default');
 
 async function loadTrelvin() {
   const createTrelvin = require(path.join(webBuild, 'trelvin.js'));
