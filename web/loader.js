@@ -7,6 +7,8 @@
 
 // Resolves to the core, with its `engine` ('wasm' or 'javascript') noted on
 // the page; rejects with the message the page shows.
+// Marks on the page's timeline show where a load spends its time.
+performance.mark('trelvin-core-started');
 const trelvinCore = (function () {
   // The one-file page carries the wasm as base64; beside index.html it is
   // trelvin.wasm, which the runtime fetches and compiles as it arrives.
@@ -46,6 +48,7 @@ const trelvinCore = (function () {
     .replace(/^Aborted\(([^]*)\)\. Build with [^]*$/, '$1');
 
   function started(core, engine) {
+    performance.mark('trelvin-core-ready');
     document.documentElement.dataset.engine = engine;
     return core;
   }

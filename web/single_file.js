@@ -23,14 +23,19 @@ const replaceOnce = (tag, replacement) => {
 };
 replaceOnce('<link rel="stylesheet" href="trelvin.css">',
             `<style>\n${inlineable(read('trelvin.css'), 'trelvin.css', '</style')}</style>`);
-const wasm = fs.readFileSync(path.join(outDir, 'trelvin.wasm')).toString('base64');
-replaceOnce('<script src="trelvin.js"></script>',
-            `<script>\n${inlineable(read('trelvin.js'), 'trelvin.js', '</script')}</script>\n` +
-            `<script>var trelvinWasmBase64 = "${wasm}";</script>`);
+// Inline scripts cannot wait for the parse as the files do: they go at the
+// end of the body, in the same order. The wasm needs no fetch.
+replaceOnce(`<!-- The core's fetch starts with the page's, and the scripts load beside
+     it, run in order once the page is parsed. -->
+<link rel="preload" href="trelvin.wasm" as="fetch" type="application/wasm" crossorigin>
+<script defer src="trelvin.js"></script>
+<script defer src="loader.js"></script>
+<script defer src="page.js"></script>
+`, '');
 replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n<link rel="icon" type="image/png" href="icon-192.png">\n',
             '');
-replaceOnce('<script src="loader.js"></script>',
-            `<script>\n${inlineable(read('loader.js'), 'loader.js', '</script')}</script>`);
-replaceOnce('<script src="page.js"></script>',
-            `<script>\n${inlineable(read('page.js'), 'page.js', '</script')}</script>`);
+const wasm = fs.readFileSync(path.join(outDir, 'trelvin.wasm')).toString('base64');
+const inline = (file) => `<script>\n${inlineable(read(file), file, '</script')}</script>\n`;
+replaceOnce('</body>', inline('trelvin.js') + `<script>var trelvinWasmBase64 = "${wasm}";</script>\n` +
+            inline('loader.js') + inline('page.js') + '</body>');
 fs.writeFileSync(path.join(outDir, name), html);
