@@ -23,19 +23,16 @@ const replaceOnce = (tag, replacement) => {
 };
 replaceOnce('<link rel="stylesheet" href="trelvin.css">',
             `<style>\n${inlineable(read('trelvin.css'), 'trelvin.css', '</style')}</style>`);
-// Inline scripts cannot wait for the parse as the files do: they go at the
-// end of the body, in the same order. The wasm needs no fetch.
-replaceOnce(`<!-- The core's fetch starts with the page's, and the scripts load beside
-     it, run in order once the page is parsed. -->
+// The wasm comes inline, with no fetch to start early.
+replaceOnce(`<!-- The core's fetch starts with the page's, not once its scripts run. -->
 <link rel="preload" href="trelvin.wasm" as="fetch" type="application/wasm" crossorigin>
-<script defer src="trelvin.js"></script>
-<script defer src="loader.js"></script>
-<script defer src="page.js"></script>
 `, '');
 replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n<link rel="icon" type="image/png" href="icon-192.png">\n',
             '');
+const inline = (file) => `<script>\n${inlineable(read(file), file, '</script')}</script>`;
 const wasm = fs.readFileSync(path.join(outDir, 'trelvin.wasm')).toString('base64');
-const inline = (file) => `<script>\n${inlineable(read(file), file, '</script')}</script>\n`;
-replaceOnce('</body>', inline('trelvin.js') + `<script>var trelvinWasmBase64 = "${wasm}";</script>\n` +
-            inline('loader.js') + inline('page.js') + '</body>');
+replaceOnce('<script src="trelvin.js"></script>',
+            `${inline('trelvin.js')}\n<script>var trelvinWasmBase64 = "${wasm}";</script>`);
+replaceOnce('<script src="loader.js"></script>', inline('loader.js'));
+replaceOnce('<script src="page.js"></script>', inline('page.js'));
 fs.writeFileSync(path.join(outDir, name), html);
