@@ -113,6 +113,7 @@
 
   let core = null;
   let coreProblem = null;  // why there is no core, once neither could start
+  let pressedBeforeCore = false;  // a press while the core still loads runs once it is there
 
   // Draws a result whole: its text if it fits, else the first rounded form
   // that does, else "###". Never a number cut through a digit.
@@ -150,6 +151,7 @@
     if (dialog.open) return;
     if (!core) {
       if (coreProblem) tell(coreProblem);
+      else pressedBeforeCore = true;
       return;
     }
     sheet.lmr = boxes.lmr.map((box) => box.value);
@@ -230,6 +232,7 @@
     core = module;
     results.forEach(({ element }) => draw(element));
     document.documentElement.dataset.ready = 'true';
+    if (pressedBeforeCore) compute();
   }, (problem) => {
     coreProblem = problem.message;
     trelvinCoreProblem(coreProblem);

@@ -85,6 +85,29 @@ describe('the core the page starts', () => {
   }
 });
 
+describe('a press before the core is there', () => {
+  it('computes once the core has started', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    let releaseWasm;
+    const wasmHeld = new Promise((resolve) => { releaseWasm = resolve; });
+    page.on('request', async (request) => {
+      if (request.url().endsWith('/trelvin.wasm')) await wasmHeld;
+      request.continue();
+    });
+    await page.goto(`${server.origin}/index.html`);
+    await page.waitForSelector('#Command1');
+    for (const [id, text] of Object.entries(workedExample))
+      await page.$eval(`#${id}`, (box, value) => { box.value = value; }, text);
+    await page.click('#Command1');
+    assert.equal(await page.$eval('#nq', (element) => element.dataset.text), '');
+    releaseWasm();
+    await page.waitForFunction(() => document.getElementById('nq').dataset.text === '0.64');
+    await context.close();
+  });
+});
+
 describe('a browser that can run neither core', () => {
   it('says at the top of the page why it cannot compute, and again on Compute', async () => {
     const page = await openPage(`${server.origin}/index.html`,
