@@ -5,10 +5,11 @@
 'use strict';
 /* exported trelvinCore, trelvinCoreProblem */
 
-// Resolves to the core, with its `engine` ('wasm' or 'javascript') noted on
-// the page; rejects with the message the page shows.
 // Marks on the page's timeline show where a load spends its time.
 performance.mark('trelvin-core-started');
+
+// Resolves to the core, with its `engine` ('wasm' or 'javascript') noted on
+// the page; rejects with the message the page shows.
 const trelvinCore = (function () {
   // The one-file page carries the wasm as base64; beside index.html it is
   // trelvin.wasm, which the runtime fetches and compiles as it arrives.
