@@ -140,7 +140,11 @@ std::string howToWrite(std::string_view boxName, const DigitGroupReading& readin
 
 DigitGroupReading digitGroupReading(std::string_view text) {
     if (!isRefused(text)) return {};
-    return {true, suggestion(text)};
+    std::string suggested = suggestion(text);
+    // "1234,567" read with a decimal point would be refused in turn, as
+    // 1234.567 may group its digits with a full stop.
+    if (isRefused(suggested)) suggested.clear();
+    return {true, std::move(suggested)};
 }
 
 std::optional<PressRefusal> pressRefusal(const ComparisonSheet& sheet) {

@@ -20,19 +20,33 @@ struct DecimalDigits {
     long long point = 0;
 };
 
+// Reads the form generalNumberText writes, whether or not its value is
+// within the double range once rounded (1.79769313486232E+308 is not).
 std::optional<DecimalDigits> decimalDigits(std::string_view text) {
-    if (!strictNumber(text)) return std::nullopt;
     DecimalDigits number;
     std::size_t i = 0;
-    if (text[i] == '-' || text[i] == '+') number.negative = text[i++] == '-';
+    if (i < text.size() && text[i] == '-') {
+        number.negative = true;
+        ++i;
+    }
     for (; i < text.size() && isDigit(text[i]); ++i) number.digits += text[i];
     number.point = static_cast<long long>(number.digits.size());
     if (i < text.size() && text[i] == '.')
         for (++i; i < text.size() && isDigit(text[i]); ++i) number.digits += text[i];
+    if (number.digits.empty()) return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        // strictNumber has read the text as a double, so its exponent is small.
-        number.point += std::stoll(std::string(text.substr(i + 1)));
+        std::size_t j = i + 1;
+        const bool negativeExponent = j < text.size() && text[j] == '-';
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        long long exponent = 0;
+        const std::size_t firstDigit = j;
+        // Four digits are far beyond any double's exponent.
+        for (; j < text.size() && isDigit(text[j]) && j - firstDigit < 4; ++j) exponent = exponent * 10 + (text[j] - '0');
+        if (j == firstDigit) return std::nullopt;
+        number.point += negativeExponent ? -exponent : exponent;
+        i = j;
     }
+    if (i != text.size()) return std::nullopt;
     return number;
 }
 
@@ -114,7 +128,7 @@ std::string resultLine(const ComparisonSheet& sheet, const RunOutcome& outcome,
     const std::string reason = noTestReason(sheet.n, sheet.d);
     if (!reason.empty()) return reason;
     const std::optional<double> p = exactP(sheet);
-    if (!p || !strictNumber(sheet.nq)) return "";
+    if (!p) return "";
     return "Q = " + fixedDecimals(sheet.nq, 3) + ", W(" + sheet.d + ") = " + fixedDecimals(sheet.nw, 2) + ", " +
            reportedP(*p);
 }

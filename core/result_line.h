@@ -33,7 +33,8 @@ std::string reportedP(double p);
 // A number text made by generalNumberText, rounded half away from zero to
 // `decimals` places in fixed notation ("43.7361360575851", 2 -> "43.74"). The
 // text is rounded, not the double nearest it, so the line agrees with the
-// full text a label shows. A result that rounds to zero has no minus sign.
+// full text a label shows. A result that rounds to zero has no minus sign;
+// a text that is not a number is returned as it is.
 std::string fixedDecimals(std::string_view numberText, int decimals);
 
 }  // namespace trelvin
