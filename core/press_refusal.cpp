@@ -17,16 +17,16 @@ bool isAsciiSpace(char c) {
 // French and typeset numbers carry. Their UTF-8 bytes.
 const std::string_view kGroupSeparators[] = {",", " ", "'", "\u2019", "\u202F", "\u00A0"};
 
-// The length of the separator at `i` that is followed by a digit, or 0.
+// The length of the separator at `i` that is followed by a digit, or 0. A
+// full stop counts only where it cannot be a decimal point.
 std::size_t separatorBeforeDigit(std::string_view text, std::size_t i, bool fullStopToo) {
-    std::vector<std::string_view> separators(std::begin(kGroupSeparators), std::end(kGroupSeparators));
-    if (fullStopToo) separators.push_back(".");
-    for (std::string_view separator : separators) {
+    const auto beforeDigit = [&](std::string_view separator) {
         const std::size_t end = i + separator.size();
-        if (text.substr(i, separator.size()) == separator && end < text.size() && isDigit(text[end]))
-            return separator.size();
-    }
-    return 0;
+        return text.substr(i, separator.size()) == separator && end < text.size() && isDigit(text[end]);
+    };
+    for (std::string_view separator : kGroupSeparators)
+        if (beforeDigit(separator)) return separator.size();
+    return fullStopToo && beforeDigit(".") ? 1 : 0;
 }
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
