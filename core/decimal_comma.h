@@ -22,7 +22,8 @@ std::string withDecimalPoints(std::string_view rSquaredText);
 
 // What a key typed into an R² box inserts at the cursor: "." for a comma
 // typed right after a digit (the decimal key of a comma-decimal keyboard),
-// otherwise `typed` itself. For front-ends that handle key presses one by
+// otherwise `typed` itself. `beforeCursor` and `afterCursor` leave out a
+// selection the key replaces. For front-ends that handle key presses one by
 // one; it gives the same texts as withDecimalPoints on the edited text.
 std::string typedIntoRSquaredBox(std::string_view beforeCursor, std::string_view typed,
                                  std::string_view afterCursor);
