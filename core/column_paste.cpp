@@ -1,5 +1,7 @@
 #include "column_paste.h"
 
+#include "decimal_comma.h"
+
 namespace trelvin {
 namespace {
 
@@ -42,6 +44,8 @@ ColumnPaste pastedColumn(std::string_view text, int boxesFromHere) {
                     std::to_string(room) + (room == 1 ? " box is" : " boxes are") +
                     " left from here down, so " + valuesCount(lines.size() - room) +
                     " would not fit. Paste into a higher box, or paste fewer values."};
+    // A column copied from a comma-decimal spreadsheet reads as it shows.
+    for (std::string& line : lines) line = withDecimalPoints(line);
     return {std::move(lines), {}};
 }
 

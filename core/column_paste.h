@@ -17,7 +17,8 @@ struct ColumnPaste {
 
 // `boxesFromHere` counts the box pasted into and every box below it in the
 // same model. Line breaks are \n, \r\n or \r; a final one is ignored, and an
-// empty line gives an empty value. Text with a tab is a block of several
+// empty line gives an empty value. Each value has its decimal commas written
+// as full stops (withDecimalPoints). Text with a tab is a block of several
 // columns and is refused, as is a column longer than the boxes left.
 ColumnPaste pastedColumn(std::string_view text, int boxesFromHere);
 

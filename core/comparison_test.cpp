@@ -51,4 +51,6 @@ std::string_view verdict(double d, double w) {
     return kBelow05;
 }
 
+std::string_view verdict(double n, double d, double w) { return n > d ? verdict(d, w) : kNoTest; }
+
 }  // namespace trelvin

@@ -41,4 +41,8 @@ std::optional<Fault> wFromQ(double q, double n, double d, double& w);
 // otherwise " p < .05"; " no test" when d has no chi-square test.
 std::string_view verdict(double d, double w);
 
+// The verdict of a run: as above, but " no test" when N is not above d, for
+// a chi-square test needs more cases than deleted paths.
+std::string_view verdict(double n, double d, double w);
+
 }  // namespace trelvin

@@ -42,7 +42,7 @@ RunOutcome computeRun(ComparisonSheet& sheet) {
 
     double w = 0.0;
     if (auto fault = wFromQ(q, *n, *d, w)) return {fault};
-    const std::string_view verdictText = verdict(*d, w);
+    const std::string_view verdictText = verdict(*n, *d, w);
 
     sheet.nfitl = generalNumberText(fitL);
     sheet.nfits = generalNumberText(fitS);

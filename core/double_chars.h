@@ -10,9 +10,9 @@
 #include <fast_float/fast_float.h>
 #endif
 
-// The two conversions between doubles and characters that number_text.cpp
-// needs. Natively they are the standard library's. The libc++ that
-// emscripten ships lacks both for double, so there they come from
+// The conversions between doubles and characters that the core needs.
+// Natively they are the standard library's. The libc++ that emscripten
+// ships lacks them for double, so there they come from
 // fast_float and from the C library's printf, made to answer exactly as
 // libstdc++ does: the browser page must show the very texts the window shows.
 namespace trelvin {
@@ -54,6 +54,19 @@ inline CharsResult doubleToScientific(char* first, char* last, double value, int
     return {first + written, std::errc()};
 #else
     const auto result = std::to_chars(first, last, value, std::chars_format::scientific, precision);
+    return {result.ptr, result.ec};
+#endif
+}
+
+// std::to_chars(first, last, value, std::chars_format::fixed, precision) for
+// a finite value: rounded exactly to `precision` decimals.
+inline CharsResult doubleToFixed(char* first, char* last, double value, int precision) {
+#ifdef __EMSCRIPTEN__
+    const int written = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", precision, value);
+    if (written < 0 || written >= last - first) return {last, std::errc::value_too_large};
+    return {first + written, std::errc()};
+#else
+    const auto result = std::to_chars(first, last, value, std::chars_format::fixed, precision);
     return {result.ptr, result.ec};
 #endif
 }

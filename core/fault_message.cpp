@@ -82,7 +82,29 @@ const std::string& adviceText(const Fault& fault) {
     return kProportion;
 }
 
+// Where the run stopped, named as briefly as the result line needs.
+std::string shortPlace(const Fault& fault) {
+    switch (fault.step) {
+        case FaultStep::ReadR: return "the R² of " + subModel(fault);
+        case FaultStep::RowE: return "the e of " + subModel(fault);
+        case FaultStep::RowProduct: return "the product of the " + modelName(fault) + " model's 1-R² values";
+        case FaultStep::Q: return "Q";
+        case FaultStep::ReadD:
+        case FaultStep::NumberD: return "d";
+        case FaultStep::ReadN:
+        case FaultStep::NumberN: return "N";
+        case FaultStep::LnQ: return "ln Q";
+        case FaultStep::NMinusD: return "N - d";
+        case FaultStep::W: return "W";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string faultSummary(const Fault& fault) {
+    return "The computation stopped: " + kindText(fault.kind) + " in " + shortPlace(fault);
+}
 
 std::string faultMessage(const Fault& fault) {
     return "The computation stopped: " + kindText(fault.kind) + ". " + placeText(fault) + " " + adviceText(fault);

@@ -11,4 +11,8 @@ namespace trelvin {
 // change. Both front-ends show these very texts.
 std::string faultMessage(const Fault& fault);
 
+// The same in a few words, for the result line: "The computation stopped:
+// division by zero in Q".
+std::string faultSummary(const Fault& fault);
+
 }  // namespace trelvin

@@ -2,7 +2,8 @@
 // properties every run must keep: it completes or reports a well-formed
 // fault, it never changes an R² entry, a completed run gives a verdict and is
 // repeated exactly by a second run, a fault leaves every later field as it
-// was, and rows beyond a list's end are never written.
+// was, and rows beyond a list's end are never written. The result line and
+// the copied table then report the press, or the refusal of its entries.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,8 +12,11 @@
 #include <vector>
 
 #include "compute_run.h"
+#include "copied_results.h"
 #include "number_text.h"
+#include "press_refusal.h"
 #include "require.h"
+#include "result_line.h"
 #include "sheet_from_bytes.h"
 #include "written_results.h"
 
@@ -71,6 +75,28 @@ void checkListEnds(const SheetRows& typed, const SheetRows& esq, const SheetRows
     }
 }
 
+bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// The line and the copied table of any press: the line says what the press
+// did, and the HTML table is ASCII with one row for each tab-separated line.
+void checkReport(const ComparisonSheet& sheet, const RunOutcome& outcome, const std::optional<PressRefusal>& refusal) {
+    const std::string line = resultLine(sheet, outcome, refusal);
+    if (refusal) require(line == refusal->message, "a refused press without its message in the line", line);
+    else if (!outcome.completed()) require(startsWith(line, "The computation stopped: "), "a fault's line", line);
+    else if (sheet.np == " no test") require(startsWith(line, "No test: "), "no test without its reason", line);
+    else require(startsWith(line, "Q = ") && line.find(", p ") != std::string::npos, "a test's line", line);
+
+    const CopiedResults copied = copiedResults(sheet, outcome, refusal);
+    for (const char c : copied.html)
+        require(c == '\n' || (c >= 0x20 && c < 0x7F), "a character in the HTML that is not plain ASCII");
+    const auto count = [](const std::string& text, std::string_view what) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++found;
+        return found;
+    };
+    require(count(copied.html, "<tr>") == count(copied.text, "\n"), "the two copied forms differ in rows");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -89,8 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkListEnds(sheet.lmr, sheet.lmesq, sheet.lme, before.lmesq, before.lme);
     checkListEnds(sheet.smr, sheet.smesq, sheet.sme, before.smesq, before.sme);
 
+    const std::optional<PressRefusal> refusal = pressRefusal(before);
+    checkReport(sheet, outcome, std::nullopt);
+    if (refusal) {
+        require(startsWith(refusal->message, "Nothing was computed: ") && (refusal->inN || refusal->inD),
+                "a refusal that names no box", refusal->message);
+        checkReport(before, {}, refusal);
+    }
+
     if (outcome.completed()) {
         require(isVerdict(sheet.np), "a completed run left no verdict", sheet.np);
+        require((sheet.np == " no test") == !noTestReason(sheet.n, sheet.d).empty(),
+                "the verdict and the line disagree on whether there is a test", sheet.np);
         ComparisonSheet again = sheet;
         require(computeRun(again).completed(), "a second run over a completed run's sheet failed");
         require(again == sheet, "a second run over a completed run's sheet changed a text");

@@ -1,6 +1,9 @@
 // The three text conversions on arbitrary bytes: the numeric prefix must read
 // what the C library reads wherever the two grammars meet, and a general
-// number text must read back as a fixed point, to within its rounding.
+// number text must read back as a fixed point, to within its rounding. Also
+// the readings of numbers as researchers write them: decimal commas, digit
+// groups, and the rounded numbers of the result line.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "decimal_comma.h"
 #include "number_text.h"
+#include "press_refusal.h"
 #include "require.h"
+#include "result_line.h"
 
 namespace {
 
@@ -118,6 +124,44 @@ void checkRoundTrip(double value, int digits) {
     checkForm(text, *read, digits);
 }
 
+// Only commas change, each into one full stop, and a second pass changes
+// nothing: what the box shows is what the sheet reads.
+void checkDecimalCommas(std::string_view text) {
+    const std::string shown = trelvin::withDecimalPoints(text);
+    require(shown.size() == text.size(), "decimal points changed the length of a text");
+    for (std::size_t i = 0; i < text.size(); ++i)
+        require(shown[i] == text[i] || (text[i] == ',' && shown[i] == '.'), "decimal points changed a character");
+    require(trelvin::withDecimalPoints(shown) == shown, "a second pass found another decimal comma");
+}
+
+// A refused entry is suggested as a plain number that is not refused itself.
+void checkDigitGroups(std::string_view text) {
+    const trelvin::DigitGroupReading reading = trelvin::digitGroupReading(text);
+    if (!reading.refused) return;
+    const std::string& suggestion = reading.suggestion;
+    if (suggestion.empty()) return;
+    const std::size_t digits = suggestion.front() == '-' ? 1 : 0;
+    require(suggestion.find_first_not_of("0123456789.", digits) == std::string::npos &&
+                std::count(suggestion.begin(), suggestion.end(), '.') <= 1,
+            "a suggestion that is not a plain number", suggestion);
+    require(!trelvin::digitGroupReading(suggestion).refused, "a suggestion that would be refused", suggestion);
+}
+
+// A number of the result line is its general number text rounded to so many
+// decimals: it differs from the value by at most half a unit in its last
+// decimal, besides the rounding to 15 digits before.
+void checkFixedDecimals(double value, int decimals) {
+    const std::string text = trelvin::fixedDecimals(generalNumberText(value), decimals);
+    require(text.find_first_not_of("-0123456789.") == std::string::npos, "a fixed form with a foreign character", text);
+    const std::size_t point = text.find('.');
+    require(decimals == 0 ? point == std::string::npos : text.size() - point - 1 == static_cast<std::size_t>(decimals),
+            "a fixed form with the wrong number of decimals", text);
+    const double read = readWithStrtod(text).value;
+    if (std::isinf(read)) return;  // the 15-digit rounding already went beyond the double range
+    require(std::fabs(read - value) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(value) * 1e-14,
+            "a fixed form that is not the value rounded", text);
+}
+
 }  // namespace
 
 // The whole input is the text for the numeric prefix; its first 8 bytes are
@@ -125,6 +169,8 @@ void checkRoundTrip(double value, int digits) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     checkNumericPrefix(text);
+    checkDecimalCommas(text);
+    checkDigitGroups(text);
 
     int digits = 15;
     if (size > 8) digits = 1 + bytes[8] % 15;
@@ -133,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // which reads back as 9.88E-323 and shows as 9.9E-323).
     const auto checkValue = [digits](double value) {
         checkRoundTrip(value, 15);
+        checkFixedDecimals(value, digits % 4);
         if (value == 0.0 || std::isnormal(value)) checkRoundTrip(value, digits);
     };
     if (const std::optional<double> prefix = numericPrefix(text)) checkValue(*prefix);

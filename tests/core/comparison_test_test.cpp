@@ -35,6 +35,15 @@ TEST(Verdict, TestsWAgainstTheCriticalPointsOfD) {
         EXPECT_EQ(verdict(c.d, c.w), c.expected) << "d = " << c.d << ", W = " << c.w;
 }
 
+TEST(Verdict, NoTestUnlessNIsAboveD) {
+    EXPECT_EQ(verdict(100, 2, 43.736), kBelow01);
+    EXPECT_EQ(verdict(3, 2, 43.736), kBelow01);
+    EXPECT_EQ(verdict(2, 2, 43.736), kNoTest);
+    EXPECT_EQ(verdict(0, 2, -1), kNoTest);
+    EXPECT_EQ(verdict(2.5, 2, 43.736), kBelow01);  // N is not required to be whole
+    EXPECT_EQ(verdict(100, 0, 43.736), kNoTest);   // d's own reach still holds
+}
+
 TEST(CriticalValues, ComputedPointsMatchAnIndependentLibrary) {
     const struct {
         double d, c05, c01;

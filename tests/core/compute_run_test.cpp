@@ -51,6 +51,30 @@ TEST(ComputeRun, EmptyListsGiveQOfOneAndAZeroW) {
     EXPECT_EQ(sheet.np, " no test");
 }
 
+// Without more cases than deleted paths there is no test; W is still shown.
+TEST(ComputeRun, NoTestWhenNIsNotAboveD) {
+    const struct {
+        const char* n;
+        const char* d;
+        const char* w;
+        const char* verdict;
+    } cases[] = {
+        {"", "2", "-0.892574205256839", " no test"},  // an empty N reads as 0
+        {"2", "2", "0", " no test"},
+        {"1", "2", "-0.446287102628419", " no test"},
+        {"3", "2", "0.446287102628419", " p > .05"},
+        {"100", "2", "43.7361360575851", " p < .01"},
+    };
+    for (const auto& c : cases) {
+        ComparisonSheet sheet = workedExample();
+        sheet.n = c.n;
+        sheet.d = c.d;
+        ASSERT_TRUE(computeRun(sheet).completed()) << c.n;
+        EXPECT_EQ(sheet.np, c.verdict) << "N = " << c.n;
+        EXPECT_EQ(sheet.nw, c.w) << "N = " << c.n;
+    }
+}
+
 // From a published path-analysis example: residual paths .968 and .775 in the
 // full model and .968 and .866 in the reduced one, entered as R² = 1 - e².
 TEST(ComputeRun, PublishedExample) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "compute_run.h"
+#include "result_line.h"
 
 namespace trelvin {
 namespace {
@@ -116,6 +117,8 @@ TEST(TextConversions, IgnoreACommaDecimalLocale) {
     EXPECT_EQ(*numericPrefix("0.36"), 0.36);
     EXPECT_EQ(*numericPrefix("0,36"), 0.0);
     EXPECT_EQ(*strictNumber("43.5"), 43.5);
+    EXPECT_EQ(reportedP(0.031), "p = .031");
+    EXPECT_EQ(fixedDecimals("43.7361360575851", 2), "43.74");
 
     ComparisonSheet sheet;
     sheet.lmr(1) = "0.36";
