@@ -7,6 +7,11 @@
 // row's results change and must be re-wrapped and repainted: the press a
 // user makes after typing. The entries are typed and painted before the
 // clock starts.
+//
+// The floor is the toolkit's share of that: the same window, the same texts
+// a press shows set straight into the same labels and painted, with neither
+// the Compute run nor the search for the form that fits. The two alternate
+// at random, so that load from others falls on both alike.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -86,11 +91,40 @@ public:
     // One press and the event loop up to the paint of every label the
     // press changed; false if the run faulted or a label never painted.
     bool pressUntilShown(std::size_t& changedCount) {
-        std::vector<QString> before;
-        for (QLabel* label : results_) before.push_back(label->text());
+        const std::vector<QString> before = shownTexts();
         watch_.painted.clear();
-
         button_->click();
+        return paintedWhatChanged(before, changedCount) && !faulted_;
+    }
+
+    // The texts a press shows in the result labels, in order.
+    std::vector<QString> shownTexts() const {
+        std::vector<QString> texts;
+        for (QLabel* label : results_) texts.push_back(label->text());
+        return texts;
+    }
+
+    // The floor of a press: `texts` set into the labels as they are, and the
+    // event loop up to the paint of every label that changed.
+    bool setUntilShown(const std::vector<QString>& texts, std::size_t& changedCount) {
+        const std::vector<QString> before = shownTexts();
+        watch_.painted.clear();
+        for (std::size_t i = 0; i < results_.size(); ++i) results_[i]->setText(texts[i]);
+        return paintedWhatChanged(before, changedCount);
+    }
+
+    // A press, untimed, after the floor: the labels then hold what a press
+    // leaves in them again, tooltips and full texts included, and the next
+    // press starts where a press would.
+    void pressAndSettle() {
+        button_->click();
+        settle();
+    }
+
+    void repaint() { window_.repaint(); }
+
+private:
+    bool paintedWhatChanged(const std::vector<QString>& before, std::size_t& changedCount) {
         std::vector<QLabel*> changed;
         for (std::size_t i = 0; i < results_.size(); ++i)
             if (results_[i]->text() != before[i]) changed.push_back(results_[i]);
@@ -99,16 +133,13 @@ public:
             for (QLabel* label : changed) allPainted = allPainted && watch_.painted.contains(label);
             if (allPainted) {
                 changedCount = changed.size();
-                return !faulted_;
+                return true;
             }
             QApplication::processEvents();
         }
         return false;
     }
 
-    void repaint() { window_.repaint(); }
-
-private:
     QLineEdit* box(const QString& name) { return window_.findChild<QLineEdit*>(name); }
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -123,9 +154,13 @@ private:
 
 PressedWindow* window = nullptr;
 const Entries sheets[2] = {fullEntries(0.05), fullEntries(0.08)};
+// What a press shows for each sheet, for the floor.
+std::vector<QString> shownFor[2];
+// The sheet entered next. One for both benchmarks, which alternate at
+// random: each run's sheet then differs from the one before, whichever ran.
+int next = 0;
 
 void BM_PressToShown(benchmark::State& state) {
-    static int next = 0;
     std::size_t changed = 0;
     for (auto _ : state) {
         window->enter(sheets[next]);
@@ -139,6 +174,22 @@ void BM_PressToShown(benchmark::State& state) {
 }
 BENCHMARK(BM_PressToShown)->UseManualTime()->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true);
 
+void BM_SetTextsFloor(benchmark::State& state) {
+    std::size_t changed = 0;
+    for (auto _ : state) {
+        const int sheet = next;
+        window->enter(sheets[sheet]);
+        next = 1 - next;
+        const Clock::time_point start = Clock::now();
+        const bool shown = window->setUntilShown(shownFor[sheet], changed);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!shown) state.SkipWithError("a label was not painted");
+        window->pressAndSettle();
+    }
+    state.counters["labels_changed"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_SetTextsFloor)->UseManualTime()->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true);
+
 // A repaint of the whole window with nothing changed, for scale.
 void BM_RepaintWindow(benchmark::State& state) {
     for (auto _ : state) {
@@ -146,6 +197,9 @@ void BM_RepaintWindow(benchmark::State& state) {
         window->repaint();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    // The CSV report wants the same counters from every benchmark, in
+    // whichever order the interleaved runs end.
+    state.counters["labels_changed"] = 0;
 }
 BENCHMARK(BM_RepaintWindow)->UseManualTime()->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true);
 
@@ -158,6 +212,11 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     trelvin::PressedWindow window;
     trelvin::window = &window;
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        window.enter(trelvin::sheets[sheet]);
+        window.pressAndSettle();
+        trelvin::shownFor[sheet] = window.shownTexts();
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

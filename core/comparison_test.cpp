@@ -6,6 +6,16 @@
 
 namespace trelvin {
 
+// The upper 5% and 1% points for 1 to 30 degrees of freedom, each the exact
+// quantile rounded to two decimals: Boost.Math's
+// quantile(complement(chi_squared(k), alpha)) gives them (a test checks every
+// row against it), as does R's qchisq(1 - alpha, k). They agree with the
+// printed three-decimal table in the NIST/SEMATECH e-Handbook of Statistical
+// Methods, section 1.3.6.7.4, "Critical Values of the Chi-Square
+// Distribution" (https://www.itl.nist.gov/div898/handbook/eda/section3/eda3674.htm).
+// Rounding that table's figures a second time would not do: its 11.345,
+// 23.685 and 24.725 are 11.34487, 23.68479 and 24.72497 to five decimals,
+// hence 11.34, 23.68 and 24.72 here.
 const CriticalValues kCriticalTable[kTableRows] = {
     {3.84, 6.63},   {5.99, 9.21},   {7.81, 11.34},  {9.49, 13.28},  {11.07, 15.09},
     {12.59, 16.81}, {14.07, 18.48}, {15.51, 20.09}, {16.92, 21.67}, {18.31, 23.21},

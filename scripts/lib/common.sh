@@ -7,6 +7,9 @@ TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fon
 # for its Depends, and file to tell it which installed files are programs.
 TRELVIN_PACKAGE_PACKAGES=(dpkg-dev file)
 
+# What the fuzz preset needs: clang with libFuzzer and the sanitizers' runtimes.
+TRELVIN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 # What the web preset needs: Debian's emscripten (with node), fast_float for
 # the core's number parsing there, and GoogleTest's sources for its suite.
 TRELVIN_WEB_PACKAGES=(cmake ninja-build emscripten nodejs libfast-float-dev libboost-math-dev libgtest-dev)

@@ -6,14 +6,16 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 const { nativeBuild, loadTrelvin, loadTrelvinFallback } = require('./trelvin_module');
 
 const kSheets = 10000;
 
 function nativeCases() {
-  const out = execFileSync(path.join(nativeBuild, 'tests/web/web_sheet_cases'), [String(kSheets)],
-                           { maxBuffer: 1 << 30, encoding: 'utf8' });
+  const program = path.join(nativeBuild, 'tests/web/web_sheet_cases');
+  if (!fs.existsSync(program)) throw new Error(`${program} is missing: build the native build first`);
+  const out = execFileSync(program, [String(kSheets)], { maxBuffer: 1 << 30, encoding: 'utf8' });
   return out.split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
 }
 
