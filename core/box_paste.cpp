@@ -6,8 +6,12 @@
 namespace trelvin {
 
 BoxPaste pasteIntoBox(std::size_t control, std::string_view text) {
-    const Control& box = screenControls().at(control);
     BoxPaste paste;
+    if (control >= screenControls().size()) {
+        paste.refusal = "Nothing was pasted: there is no such box.";
+        return paste;
+    }
+    const Control& box = screenControls()[control];
     if (box.kind == ControlKind::NumberBox) {
         if (hasSeveralLines(text)) {
             paste.refusal = severalLinesRefusal(box.field == Field::N ? "N" : "d");
@@ -29,7 +33,7 @@ BoxPaste pasteIntoBox(std::size_t control, std::string_view text) {
     }
     paste.replaces = column.values.size() > 1;
     for (std::size_t k = 0; k < column.values.size(); ++k)
-        paste.boxes.push_back({controlIndex(box.field, box.item + static_cast<int>(k)), std::move(column.values[k])});
+        paste.boxes.push_back({*controlIndex(box.field, box.item + static_cast<int>(k)), std::move(column.values[k])});
     return paste;
 }
 

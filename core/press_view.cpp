@@ -7,24 +7,9 @@ namespace trelvin {
 namespace {
 
 const std::string& textOf(const ComparisonSheet& sheet, const Control& control) {
-    switch (control.field) {
-        case Field::Lmesq: return sheet.lmesq(control.item);
-        case Field::Lme: return sheet.lme(control.item);
-        case Field::Smesq: return sheet.smesq(control.item);
-        case Field::Sme: return sheet.sme(control.item);
-        case Field::N: return sheet.n;
-        case Field::D: return sheet.d;
-        case Field::Nfitl: return sheet.nfitl;
-        case Field::Nfits: return sheet.nfits;
-        case Field::Nq: return sheet.nq;
-        case Field::Nw: return sheet.nw;
-        case Field::Np: return sheet.np;
-        case Field::Lmr: return sheet.lmr(control.item);
-        case Field::Smr: return sheet.smr(control.item);
-        case Field::None: break;
-    }
     static const std::string none;
-    return none;
+    const std::string* text = fieldText(sheet, control);
+    return text ? *text : none;
 }
 
 bool wasWritten(const WrittenResults& written, const Control& control) {

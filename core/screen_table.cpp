@@ -1,7 +1,6 @@
 #include "screen_table.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace trelvin {
 namespace {
@@ -99,11 +98,35 @@ const std::vector<Control>& screenControls() {
     return table;
 }
 
-std::size_t controlIndex(Field field, int row) {
+std::string* fieldText(ComparisonSheet& sheet, const Control& control) {
+    switch (control.field) {
+        case Field::Lmr: return &sheet.lmr(control.item);
+        case Field::Lmesq: return &sheet.lmesq(control.item);
+        case Field::Lme: return &sheet.lme(control.item);
+        case Field::Smr: return &sheet.smr(control.item);
+        case Field::Smesq: return &sheet.smesq(control.item);
+        case Field::Sme: return &sheet.sme(control.item);
+        case Field::N: return &sheet.n;
+        case Field::D: return &sheet.d;
+        case Field::Nfitl: return &sheet.nfitl;
+        case Field::Nfits: return &sheet.nfits;
+        case Field::Nq: return &sheet.nq;
+        case Field::Nw: return &sheet.nw;
+        case Field::Np: return &sheet.np;
+        case Field::None: break;
+    }
+    return nullptr;
+}
+
+const std::string* fieldText(const ComparisonSheet& sheet, const Control& control) {
+    return fieldText(const_cast<ComparisonSheet&>(sheet), control);
+}
+
+std::optional<std::size_t> controlIndex(Field field, int row) {
     const std::vector<Control>& controls = screenControls();
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (field != Field::None && controls[i].field == field && controls[i].item == row) return i;
-    throw std::out_of_range("no control shows this field in this row");
+    return std::nullopt;
 }
 
 }  // namespace trelvin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,13 @@ std::string controlName(const Control& control);
 const std::vector<Control>& screenControls();
 
 // The index in screenControls() of the control showing `field` (in `row`
-// for a row field).
-std::size_t controlIndex(Field field, int row = kNoItem);
+// for a row field), if there is one.
+std::optional<std::size_t> controlIndex(Field field, int row = kNoItem);
+
+// The text of `sheet` that `control` shows; null for a control that shows
+// none of the sheet's fields.
+std::string* fieldText(ComparisonSheet& sheet, const Control& control);
+const std::string* fieldText(const ComparisonSheet& sheet, const Control& control);
 
 // The rows stand one pitch apart from the first row's top; the bottom block
 // follows the last row, so every top below the rows follows from kRows.

@@ -117,7 +117,7 @@ void MainWindow::createControls() {
             previousStop = widget;
         }
     }
-    entries_[controlIndex(Field::Lmr, 1)]->setFocus();
+    entries_[controlIndex(Field::Lmr, 1).value()]->setFocus();
 }
 
 // Twips stay the layout's unit; how many make a pixel follows the desktop's
@@ -134,7 +134,7 @@ void MainWindow::layOut() {
     const QFontMetricsF metrics(font());
     const std::vector<MeasuredCaption> captions = measureCaptions(controls, metrics);
     scale_ = trelvin::layoutScale(controls, captions, metrics,
-                                  controlMargins(entries_[controlIndex(Field::N)]->style(), command1_->style()), largest);
+                                  controlMargins(entries_[controlIndex(Field::N).value()]->style(), command1_->style()), largest);
 
     setFixedSize(scaledRect({0, 0, kClientWidthTwips, kClientHeightTwips}, scale_).size());
     const auto placeOf = [&controls, this](const std::string& name) {
@@ -176,7 +176,7 @@ void MainWindow::applyWindowColours() {
 void MainWindow::applyControlColours() {
     const QPalette desktop = QApplication::palette();
     // One palette for all the R² boxes, so they share its data.
-    QPalette boxes = entries_[controlIndex(Field::Lmr, 1)]->palette();
+    QPalette boxes = entries_[controlIndex(Field::Lmr, 1).value()]->palette();
     boxes.setColor(QPalette::Base, qColor(kWhite));
     boxes.setColor(QPalette::Text, readableOn(kWhite, desktop.color(QPalette::Text)));
     const std::vector<Control>& controls = screenControls();
@@ -248,12 +248,9 @@ void MainWindow::compute() {
 }
 
 void MainWindow::copyEntriesToSheet() {
-    sheet_.n = entries_[controlIndex(Field::N)]->text().toStdString();
-    sheet_.d = entries_[controlIndex(Field::D)]->text().toStdString();
-    for (int i = 1; i <= kRows; ++i) {
-        sheet_.lmr(i) = entries_[controlIndex(Field::Lmr, i)]->text().toStdString();
-        sheet_.smr(i) = entries_[controlIndex(Field::Smr, i)]->text().toStdString();
-    }
+    const std::vector<Control>& controls = screenControls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (entries_[i]) *fieldText(sheet_, controls[i]) = entries_[i]->text().toStdString();
 }
 
 // The R² boxes are not among what a press shows: the run never rewrites an

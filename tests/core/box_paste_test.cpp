@@ -16,7 +16,7 @@ struct Result {
 };
 
 Result paste(Field field, int row, std::string_view text) {
-    const BoxPaste answer = pasteIntoBox(controlIndex(field, row), text);
+    const BoxPaste answer = pasteIntoBox(controlIndex(field, row).value_or(screenControls().size()), text);
     Result result{{}, answer.replaces, answer.refusal};
     for (const BoxPaste::BoxText& box : answer.boxes)
         result.boxes.push_back(controlName(screenControls()[box.control]) + "=" + box.text);
@@ -60,8 +60,10 @@ TEST(PasteIntoBox, PutsEachValueInItsBoxOrRefusesThePaste) {
 }
 
 TEST(PasteIntoBox, RefusesAControlThatIsNoBox) {
-    EXPECT_FALSE(pasteIntoBox(controlIndex(Field::Nw), "1").refusal.empty());
-    EXPECT_THROW(pasteIntoBox(screenControls().size(), "1"), std::out_of_range);
+    EXPECT_FALSE(pasteIntoBox(*controlIndex(Field::Nw), "1").refusal.empty());
+    const BoxPaste beyond = pasteIntoBox(screenControls().size(), "1");
+    EXPECT_TRUE(beyond.boxes.empty());
+    EXPECT_FALSE(beyond.refusal.empty());
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace {
 struct Shown {
     std::vector<ControlView> views;
 
-    const ControlView& operator()(const std::string& name) const {
+    const ControlView* find(const std::string& name) const {
         for (const ControlView& view : views)
-            if (controlName(screenControls()[view.control]) == name) return view;
-        throw std::out_of_range(name);
+            if (controlName(screenControls()[view.control]) == name) return &view;
+        return nullptr;
     }
 };
 
@@ -36,7 +36,9 @@ struct Expected {
 void expectShown(const Shown& shown, const std::vector<Expected>& cases) {
     for (const Expected& c : cases) {
         SCOPED_TRACE(c.name);
-        const ControlView& view = shown(c.name);
+        const ControlView* found = shown.find(c.name);
+        ASSERT_NE(found, nullptr);
+        const ControlView& view = *found;
         EXPECT_EQ(view.text, c.text);
         EXPECT_EQ(view.state, c.state);
         EXPECT_EQ(view.tooltip, c.tooltip);
@@ -62,7 +64,7 @@ TEST(PressView, ShowsTheRunsResultsWithTheExactPOnTheVerdict) {
     });
     // One view for n, d and every result, none for the entries.
     EXPECT_EQ(shown.views.size(), 2 + 4 * static_cast<std::size_t>(kRows) + 5);
-    EXPECT_THROW(shown("lmr(1)"), std::out_of_range);
+    EXPECT_EQ(shown.find("lmr(1)"), nullptr);
 }
 
 // A result the press did not reach keeps its text, marked as earlier, until

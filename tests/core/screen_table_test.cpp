@@ -7,10 +7,17 @@
 namespace trelvin {
 namespace {
 
-const Control& named(const std::string& name) {
+// The control of that name; null if there is none.
+const Control* find(const std::string& name) {
     for (const Control& control : screenControls())
-        if (controlName(control) == name) return control;
-    throw std::out_of_range(name);
+        if (controlName(control) == name) return &control;
+    return nullptr;
+}
+
+const Control& named(const std::string& name) {
+    const Control* control = find(name);
+    if (!control) ADD_FAILURE() << "no control " << name;
+    return control ? *control : screenControls().front();
 }
 
 // Every row is there once, one pitch below the last, and the bottom block
@@ -22,7 +29,7 @@ TEST(ScreenTable, TheRowsAndTheBlockBelowFollowTheRowCount) {
         for (int row = 1; row <= kRows; ++row)
             EXPECT_EQ(named(std::string(name) + "(" + std::to_string(row) + ")").twips.top,
                       firstTop + kRowPitchTwips * (row - 1));
-        EXPECT_THROW(named(std::string(name) + "(" + std::to_string(kRows + 1) + ")"), std::out_of_range);
+        EXPECT_EQ(find(std::string(name) + "(" + std::to_string(kRows + 1) + ")"), nullptr);
     }
     const int lastRowTop = named("lmr(" + std::to_string(kRows) + ")").twips.top;
     EXPECT_EQ(named("nfitl").twips.top, lastRowTop + 600);
@@ -49,7 +56,7 @@ TEST(ScreenTable, EveryControlHasItsOwnNameAndLiesInTheClientArea) {
         EXPECT_EQ(control.caption.empty(), !named);
         EXPECT_EQ(control.accessibleText.empty(), named);
         if (!control.lastLineBeside.empty()) {
-            EXPECT_NO_THROW(trelvin::named(control.lastLineBeside));
+            EXPECT_NE(find(control.lastLineBeside), nullptr);
         }
     }
     EXPECT_EQ(names.size(), 10 + 6 * static_cast<std::size_t>(kRows) + 3 + 10);
@@ -68,12 +75,14 @@ TEST(ScreenTable, FindsTheControlOfEachField) {
         {Field::Np, kNoItem, "np", "p"},
     };
     for (const auto& c : cases) {
-        const Control& control = screenControls()[controlIndex(c.field, c.row)];
+        const std::optional<std::size_t> index = controlIndex(c.field, c.row);
+        ASSERT_TRUE(index) << c.name;
+        const Control& control = screenControls()[*index];
         EXPECT_EQ(controlName(control), c.name);
         EXPECT_EQ(control.accessibleText, c.accessibleText);
     }
-    EXPECT_THROW(controlIndex(Field::Lmr, kRows + 1), std::out_of_range);
-    EXPECT_THROW(controlIndex(Field::None), std::out_of_range);
+    EXPECT_FALSE(controlIndex(Field::Lmr, kRows + 1));
+    EXPECT_FALSE(controlIndex(Field::None));
 }
 
 // Tab and a screen reader take the boxes in the order the instruction asks
