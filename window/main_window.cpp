@@ -27,8 +27,8 @@ namespace {
 QColor qColor(const Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
 Rgb rgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
-// The desktop's text colour in `role`, or what the core reads better on
-// `background`.
+// The desktop's text colour `preferred` where it reads on `background`, else
+// black or white as the core's rule picks.
 QColor readableOn(const Rgb& background, const QColor& preferred) {
     return qColor(trelvin::readableOn(background, rgb(preferred)));
 }
