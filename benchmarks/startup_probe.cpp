@@ -34,7 +34,9 @@
 #include "desktop_identity.h"
 #include "main_window.h"
 #else
-#include "twips.h"
+#include <cmath>
+
+#include "screen_table.h"
 #endif
 
 namespace {
@@ -96,8 +98,9 @@ int main(int argc, char* argv[]) {
     trelvin::MainWindow window;
 #else
     QWidget window;
-    int width = trelvin::twipsToPixels(5772);
-    int height = trelvin::twipsToPixels(8904);
+    // The window's client area at scale 1: 15 twips a pixel.
+    int width = static_cast<int>(std::lround(trelvin::kClientWidthTwips / 15.0));
+    int height = static_cast<int>(std::lround(trelvin::kClientHeightTwips / 15.0));
     if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
     window.setFixedSize(width, height);
 #ifdef TRELVIN_PROBE_ONE_LABEL

@@ -31,7 +31,7 @@ struct Fault {
     FaultKind kind;
     FaultStep step;
     Model model = Model::None;  // set for the row steps
-    int row = 0;                // 1 to 12 for the row steps
+    int row = 0;                // 1 to kRows for the row steps
 
     bool operator==(const Fault&) const = default;
 };

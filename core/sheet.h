@@ -5,7 +5,8 @@
 
 namespace trelvin {
 
-// Sub-model rows of one model, numbered 1 to 12 as the window shows them.
+// Sub-model rows of one model, numbered from 1 as the screen shows them. The
+// screen's layout and every text follow from this one count.
 inline constexpr int kRows = 12;
 
 template <typename T>

@@ -1,6 +1,7 @@
 // The core as the browser page calls it, through embind. Texts cross as
 // JavaScript strings (UTF-8 on this side); a sheet crosses as a plain object
-// with one array of twelve texts per row field and one text per single field.
+// with one array of texts per row field, one a row, and one text per single
+// field. A control crosses as its index in the screen's table.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -8,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "box_paste.h"
 #include "chi_square.h"
-#include "column_paste.h"
+#include "contrast.h"
 #include "fault_message.h"
 #include "fault_names.h"
+#include "press_view.h"
 #include "rounded_forms.h"
+#include "screen_table.h"
 #include "written_results.h"
 
 namespace trelvin {
@@ -72,27 +76,101 @@ val sheetToJs(const ComparisonSheet& sheet) {
     return object;
 }
 
-// The ids of the result fields this run wrote ("lmesq-1", "nw"). The page
-// marks every other result that still holds a text as left from an earlier
-// press.
-val writtenIds(const WrittenResults& written) {
-    val ids = val::array();
-    const std::pair<const char*, const Rows<bool>*> rows[] = {
-        {"lmesq", &written.lmesq}, {"lme", &written.lme}, {"smesq", &written.smesq}, {"sme", &written.sme}};
-    for (const auto& [name, flags] : rows)
-        for (int i = 1; i <= kRows; ++i)
-            if ((*flags)(i)) ids.call<void>("push", std::string(name) + "-" + std::to_string(i));
-    const std::pair<const char*, bool> singles[] = {{"nfitl", written.nfitl}, {"nfits", written.nfits},
-                                                    {"nq", written.nq},       {"nw", written.nw},
-                                                    {"np", written.np}};
-    for (const auto& [name, flag] : singles)
-        if (flag) ids.call<void>("push", std::string(name));
-    return ids;
+// "Label10(0)" is "Label10-0" on the page: parentheses do not belong in an id.
+std::string idOf(const Control& control) {
+    return control.item == kNoItem ? control.name : control.name + "-" + std::to_string(control.item);
 }
 
-// One press: {sheet, written, fault, exactP}. fault is null after a
-// completed run, else {kind, step, model, row, message}; exactP is the
-// verdict's tooltip after a completed run and empty after a fault.
+std::string cssColour(const Rgb& colour) {
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Caption: return "caption";
+        case ControlKind::Result: return "result";
+        case ControlKind::RSquaredBox: return "r2";
+        case ControlKind::NumberBox: return "number";
+        case ControlKind::Button: return "button";
+    }
+    return "";
+}
+
+const char* stateName(TextState state) {
+    switch (state) {
+        case TextState::Current: return "current";
+        case TextState::Earlier: return "earlier";
+        case TextState::Empty: return "empty";
+    }
+    return "";
+}
+
+// The screen the page builds: {controls, width, height, colours, earlierTip},
+// each control {id, kind, left, top, width, height, caption, accessibleText,
+// lastLineBeside}, in twips, in the order the page adds them.
+val screen() {
+    val controls = val::array();
+    for (const Control& control : screenControls()) {
+        val object = val::object();
+        object.set("id", idOf(control));
+        object.set("kind", std::string(kindName(control.kind)));
+        object.set("left", control.twips.left);
+        object.set("top", control.twips.top);
+        object.set("width", control.twips.width);
+        object.set("height", control.twips.height);
+        object.set("caption", control.caption);
+        object.set("accessibleText", control.accessibleText);
+        std::string beside;
+        for (const Control& other : screenControls())
+            if (!control.lastLineBeside.empty() && controlName(other) == control.lastLineBeside) beside = idOf(other);
+        object.set("lastLineBeside", beside);
+        controls.call<void>("push", object);
+    }
+    val colours = val::object();
+    colours.set("orange", cssColour(kOrange));
+    colours.set("white", cssColour(kWhite));
+    colours.set("lightGreen", cssColour(kLightGreen));
+    val result = val::object();
+    result.set("controls", controls);
+    result.set("width", kClientWidthTwips);
+    result.set("height", kClientHeightTwips);
+    result.set("colours", colours);
+    result.set("earlierTip", std::string(kEarlierTip));
+    return result;
+}
+
+Rgb rgbFromJs(const val& channels) {
+    return {channels[0].as<int>(), channels[1].as<int>(), channels[2].as<int>()};
+}
+
+// The colour of a result from an earlier press, as CSS, for results drawn
+// in `text` on `background` ([r, g, b] each).
+std::string earlierColourOf(const val& background, const val& text) {
+    return cssColour(earlierColour(rgbFromJs(background), rgbFromJs(text)));
+}
+
+// What each control shows after the press: [{control, id, text, state,
+// tooltip, description}], state "current", "earlier" or "empty".
+val viewsToJs(const std::vector<ControlView>& views) {
+    val list = val::array();
+    for (const ControlView& view : views) {
+        val object = val::object();
+        object.set("control", static_cast<int>(view.control));
+        object.set("id", idOf(screenControls()[view.control]));
+        object.set("text", view.text);
+        object.set("state", std::string(stateName(view.state)));
+        object.set("tooltip", view.tooltip);
+        object.set("description", view.accessibleDescription);
+        list.call<void>("push", object);
+    }
+    return list;
+}
+
+// One press: {sheet, views, fault, exactP}. views is what each control
+// shows (see viewsToJs); fault is null after a completed run, else {kind,
+// step, model, row, message}; exactP is the verdict's exact p after a
+// completed run and empty after a fault.
 val compute(const val& sheetObject) {
     ComparisonSheet sheet = sheetFromJs(sheetObject);
     WrittenResults written;
@@ -100,7 +178,7 @@ val compute(const val& sheetObject) {
 
     val result = val::object();
     result.set("sheet", sheetToJs(sheet));
-    result.set("written", writtenIds(written));
+    result.set("views", viewsToJs(pressView(sheet, written, outcome)));
     if (outcome.completed()) {
         result.set("fault", val::null());
         result.set("exactP", exactPText(sheet.d, sheet.nw));
@@ -118,13 +196,21 @@ val compute(const val& sheetObject) {
     return result;
 }
 
-// {values, refusal}: see pastedColumn.
-val pasteColumn(const std::string& text, int boxesFromHere) {
-    const ColumnPaste paste = pastedColumn(text, boxesFromHere);
-    val values = val::array();
-    for (const std::string& value : paste.values) values.call<void>("push", value);
+// A paste of `text` into the box at index `control`: {boxes, replaces,
+// refusal}, each box {control, text}; see pasteIntoBox.
+val pasteInto(int control, const std::string& text) {
+    // A negative index is no box either.
+    const BoxPaste paste = pasteIntoBox(control < 0 ? screenControls().size() : static_cast<std::size_t>(control), text);
+    val boxes = val::array();
+    for (const BoxPaste::BoxText& box : paste.boxes) {
+        val object = val::object();
+        object.set("control", static_cast<int>(box.control));
+        object.set("text", box.text);
+        boxes.call<void>("push", object);
+    }
     val result = val::object();
-    result.set("values", values);
+    result.set("boxes", boxes);
+    result.set("replaces", paste.replaces);
     result.set("refusal", paste.refusal);
     return result;
 }
@@ -141,13 +227,13 @@ std::string noRoomText() { return std::string(kNoRoomText); }
 }  // namespace trelvin
 
 EMSCRIPTEN_BINDINGS(trelvin) {
+    emscripten::function("screen", &trelvin::screen);
     emscripten::function("compute", &trelvin::compute);
-    emscripten::function("pastedColumn", &trelvin::pasteColumn);
-    emscripten::function("hasSeveralLines", +[](const std::string& text) { return trelvin::hasSeveralLines(text); });
-    emscripten::function("severalLinesRefusal",
-                         +[](const std::string& boxName) { return trelvin::severalLinesRefusal(boxName); });
+    emscripten::function("paste", &trelvin::pasteInto);
+    emscripten::function("earlierColour", &trelvin::earlierColourOf);
+    emscripten::function("contrastRatio", +[](const emscripten::val& a, const emscripten::val& b) {
+        return trelvin::contrastRatio(trelvin::rgbFromJs(a), trelvin::rgbFromJs(b));
+    });
     emscripten::function("roundedForms", &trelvin::roundedFormsOf);
     emscripten::function("noRoomText", &trelvin::noRoomText);
-    emscripten::function("exactPText",
-                         +[](const std::string& d, const std::string& w) { return trelvin::exactPText(d, w); });
 }

@@ -22,18 +22,11 @@ void applyDesktopIdentity() {
     for (const int side : {TRELVIN_ICON_SIDES}) {
         const QResource pixels(QStringLiteral(":/icons/%1").arg(side));
         const qsizetype bytesPerLine = qsizetype{side} * 4;
-        if (pixels.uncompressedSize() != bytesPerLine * side) continue;
-        // The build stores them uncompressed, so the image can use them where
-        // they lie; were they compressed, it would need a copy of its own.
-        QImage image;
-        if (pixels.compressionAlgorithm() == QResource::NoCompression) {
-            image = QImage(pixels.data(), side, side, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
-        } else {
-            const QByteArray unpacked = pixels.uncompressedData();
-            image = QImage(reinterpret_cast<const uchar*>(unpacked.constData()), side, side, bytesPerLine,
-                           QImage::Format_ARGB32_Premultiplied)
-                        .copy();
-        }
+        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytesPerLine * side)
+            continue;
+        // The build stores them uncompressed (qt_add_resources -no-compress),
+        // so the image uses them where they lie.
+        const QImage image(pixels.data(), side, side, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     QApplication::setWindowIcon(icon);

@@ -23,9 +23,9 @@ struct MeasuredControl {
     const Control* beside = nullptr;  // the box a caption's last line stands level with
 };
 
-const Control* findControl(const std::vector<Control>& controls, const QString& name) {
+const Control* findControl(const std::vector<Control>& controls, const std::string& name) {
     for (const Control& control : controls)
-        if (control.name == name) return &control;
+        if (controlName(control) == name) return &control;
     return nullptr;
 }
 
@@ -54,14 +54,14 @@ std::vector<MeasuredCaption> measureCaptions(const std::vector<Control>& control
     captions.reserve(controls.size());
     for (const Control& control : controls)
         captions.push_back(control.kind == ControlKind::Caption || control.kind == ControlKind::Button
-                               ? measureCaption(control.caption, widths)
+                               ? measureCaption(QString::fromStdString(control.caption), widths)
                                : MeasuredCaption{});
     return captions;
 }
 
-QRect scaledRect(const QRect& twips, double scale) {
+QRect scaledRect(const TwipsRect& twips, double scale) {
     const auto pixels = [scale](int t) { return static_cast<int>(std::lround(t * scale / 15.0)); };
-    return {pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())};
+    return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
 }
 
 ControlMargins controlMargins(QStyle* boxStyle, QStyle* buttonStyle) {
@@ -98,7 +98,7 @@ double layoutScale(const std::vector<Control>& controls, const std::vector<Measu
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
         measured.push_back({&control, &captions[i],
-                            control.lastLineBeside.isEmpty() ? nullptr : findControl(controls, control.lastLineBeside)});
+                            control.lastLineBeside.empty() ? nullptr : findControl(controls, control.lastLineBeside)});
     }
     qreal widestVerdict = 0;
     for (std::string_view verdictText : {kBelow05, kAbove05, kBelow01, kNoTest})
@@ -129,7 +129,7 @@ double layoutScale(const std::vector<Control>& controls, const std::vector<Measu
                 }
                 case ControlKind::Result:
                     if (textHeight > rect.height()) return false;
-                    if (m.control->name == QLatin1String("np") && widestVerdict > rect.width()) return false;
+                    if (m.control->field == Field::Np && widestVerdict > rect.width()) return false;
                     break;
                 case ControlKind::RSquaredBox:
                 case ControlKind::NumberBox:

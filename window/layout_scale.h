@@ -5,7 +5,7 @@
 #include <QRect>
 #include <vector>
 
-#include "control_table.h"
+#include "screen_table.h"
 #include "label_wrap.h"
 
 class QStyle;
@@ -14,7 +14,7 @@ namespace trelvin {
 
 // A twips rectangle in device-independent pixels at layout scale `scale`:
 // 15 twips a pixel at scale 1, as at 96 dots per inch.
-QRect scaledRect(const QRect& twips, double scale);
+QRect scaledRect(const TwipsRect& twips, double scale);
 
 // The lines a caption label at `rect` shows, wrapped at spaces. A caption
 // whose last line names a box gets blank lines before that line, as many as

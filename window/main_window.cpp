@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,28 +11,32 @@
 #include <QStyleFactory>
 #include <optional>
 
-#include "chi_square.h"
-#include "column_paste.h"
+#include "box_paste.h"
 #include "contrast.h"
-#include "control_table.h"
 #include "entry_box.h"
 #include "fault_message.h"
 #include "label_wrap.h"
 #include "layout_scale.h"
+#include "press_view.h"
 #include "result_label.h"
 #include "written_results.h"
 
 namespace trelvin {
 namespace {
 
-const QColor kOrange(255, 128, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kLightGreen(128, 255, 128);
+QColor qColor(const Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
+Rgb rgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
-void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+// The desktop's text colour `preferred` where it reads on `background`, else
+// black or white as the core's rule picks.
+QColor readableOn(const Rgb& background, const QColor& preferred) {
+    return qColor(trelvin::readableOn(background, rgb(preferred)));
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const Rgb& background,
                 QPalette::ColorRole textRole, const QColor& text) {
     QPalette palette = widget->palette();
-    palette.setColor(backgroundRole, background);
+    palette.setColor(backgroundRole, qColor(background));
     palette.setColor(textRole, text);
     widget->setPalette(palette);
 }
@@ -57,32 +60,40 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void MainWindow::createControls() {
-    QHash<QString, QWidget*> byName;
-    for (const Control& control : windowControls()) {
+    const std::vector<Control>& controls = screenControls();
+    widgets_.reserve(controls.size());
+    results_.assign(controls.size(), nullptr);
+    entries_.assign(controls.size(), nullptr);
+    QWidget* previousStop = nullptr;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        const QString name = fromUtf8(controlName(control));
         QWidget* widget = nullptr;
         switch (control.kind) {
             case ControlKind::Caption: {
                 auto* label = new QLabel(this);
-                label->setObjectName(control.name);
+                label->setObjectName(name);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 widget = label;
                 break;
             }
             case ControlKind::Result:
-                widget = new ResultLabel(this, control.name, control.accessibleText);
+                results_[i] = new ResultLabel(this, name, fromUtf8(control.accessibleText));
+                widget = results_[i];
                 break;
             case ControlKind::RSquaredBox:
             case ControlKind::NumberBox: {
-                auto* box = new EntryBox(this, control.name, control.accessibleText);
-                box->setPasteHandler([this](EntryBox* target, const QString& text) { paste(target, text); });
+                auto* box = new EntryBox(this, name, fromUtf8(control.accessibleText));
+                box->setPasteHandler([this, i](EntryBox* target, const QString& text) { paste(i, target, text); });
                 connect(box, &QLineEdit::returnPressed, this, &MainWindow::compute);
+                entries_[i] = box;
                 widget = box;
                 break;
             }
             case ControlKind::Button: {
-                command1_ = new QPushButton(control.caption, this);
-                command1_->setObjectName(control.name);
+                command1_ = new QPushButton(fromUtf8(control.caption), this);
+                command1_->setObjectName(name);
                 // Several styles paint push buttons without their palette
                 // colour, and Fusion lightens it into a gradient. Qt's
                 // built-in Windows style fills the button with exactly the
@@ -98,41 +109,15 @@ void MainWindow::createControls() {
                 break;
             }
         }
-        placed_.emplace_back(widget, &control);
-        byName.insert(control.name, widget);
+        widgets_.push_back(widget);
+        // Tab takes the boxes and the button in the table's order, the order
+        // in which the instruction asks for the entries.
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previousStop) setTabOrder(previousStop, widget);
+            previousStop = widget;
+        }
     }
-
-    const auto row = [&byName](const char* name, int item) {
-        return byName.value(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(item));
-    };
-    for (int i = 1; i <= kRows; ++i) {
-        lmr_(i) = static_cast<EntryBox*>(row("lmr", i));
-        lmesq_(i) = static_cast<ResultLabel*>(row("lmesq", i));
-        lme_(i) = static_cast<ResultLabel*>(row("lme", i));
-        smr_(i) = static_cast<EntryBox*>(row("smr", i));
-        smesq_(i) = static_cast<ResultLabel*>(row("smesq", i));
-        sme_(i) = static_cast<ResultLabel*>(row("sme", i));
-    }
-    n_ = static_cast<EntryBox*>(byName.value(QStringLiteral("n")));
-    d_ = static_cast<EntryBox*>(byName.value(QStringLiteral("d")));
-    nfitl_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nfitl")));
-    nfits_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nfits")));
-    nq_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nq")));
-    nw_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("nw")));
-    np_ = static_cast<ResultLabel*>(byName.value(QStringLiteral("np")));
-
-    // Tab follows the order in which the instruction asks for the entries.
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    };
-    for (EntryBox* box : lmr_.items) chain(box);
-    for (EntryBox* box : smr_.items) chain(box);
-    chain(n_);
-    chain(d_);
-    chain(command1_);
-    lmr_(1)->setFocus();
+    entries_[controlIndex(Field::Lmr, 1).value()]->setFocus();
 }
 
 // Twips stay the layout's unit; how many make a pixel follows the desktop's
@@ -145,29 +130,30 @@ void MainWindow::layOut() {
         const QRect available = where->availableGeometry();
         largest = std::min(available.width() * 15.0 / kClientWidthTwips, available.height() * 15.0 / kClientHeightTwips);
     }
-    // placed_ follows the table's order, so the table's index is the control's.
-    const std::vector<Control>& controls = windowControls();
+    const std::vector<Control>& controls = screenControls();
     const QFontMetricsF metrics(font());
     const std::vector<MeasuredCaption> captions = measureCaptions(controls, metrics);
-    scale_ = trelvin::layoutScale(controls, captions, metrics, controlMargins(n_->style(), command1_->style()), largest);
+    scale_ = trelvin::layoutScale(controls, captions, metrics,
+                                  controlMargins(entries_[controlIndex(Field::N).value()]->style(), command1_->style()), largest);
 
-    setFixedSize(scaledRect(QRect(0, 0, kClientWidthTwips, kClientHeightTwips), scale_).size());
-    const auto placeOf = [this](const QString& name) {
-        for (const auto& [widget, control] : placed_)
-            if (control->name == name) return scaledRect(control->twips, scale_);
+    setFixedSize(scaledRect({0, 0, kClientWidthTwips, kClientHeightTwips}, scale_).size());
+    const auto placeOf = [&controls, this](const std::string& name) {
+        for (const Control& control : controls)
+            if (controlName(control) == name) return scaledRect(control.twips, scale_);
         return QRect();
     };
-    for (std::size_t i = 0; i < placed_.size(); ++i) {
-        const auto& [widget, control] = placed_[i];
-        const QRect rect = scaledRect(control->twips, scale_);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        QWidget* widget = widgets_[i];
+        const QRect rect = scaledRect(control.twips, scale_);
         widget->setGeometry(rect);
-        if (control->kind == ControlKind::Caption) {
-            const QRect beside = placeOf(control->lastLineBeside);
+        if (control.kind == ControlKind::Caption) {
+            const QRect beside = placeOf(control.lastLineBeside);
             const QStringList lines =
-                captionLines(captions[i], rect, metrics, control->lastLineBeside.isEmpty() ? nullptr : &beside);
+                captionLines(captions[i], rect, metrics, control.lastLineBeside.empty() ? nullptr : &beside);
             static_cast<QLabel*>(widget)->setText(clippedToHeight(lines, widget->fontMetrics().lineSpacing(), rect.height()));
-        } else if (control->kind == ControlKind::Result) {
-            static_cast<ResultLabel*>(widget)->fitText();
+        } else if (results_[i]) {
+            results_[i]->fitText();
         }
     }
 }
@@ -189,19 +175,22 @@ void MainWindow::applyWindowColours() {
 
 void MainWindow::applyControlColours() {
     const QPalette desktop = QApplication::palette();
-    // One palette for all twenty-four R² boxes, so they share its data.
-    QPalette boxes = lmr_(1)->palette();
-    boxes.setColor(QPalette::Base, kWhite);
+    // One palette for all the R² boxes, so they share its data.
+    QPalette boxes = entries_[controlIndex(Field::Lmr, 1).value()]->palette();
+    boxes.setColor(QPalette::Base, qColor(kWhite));
     boxes.setColor(QPalette::Text, readableOn(kWhite, desktop.color(QPalette::Text)));
-    for (int i = 1; i <= kRows; ++i) {
-        lmr_(i)->setPalette(boxes);
-        smr_(i)->setPalette(boxes);
-    }
+    const std::vector<Control>& controls = screenControls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == ControlKind::RSquaredBox) entries_[i]->setPalette(boxes);
     setColours(command1_, QPalette::Button, kLightGreen, QPalette::ButtonText,
                readableOn(kLightGreen, desktop.color(QPalette::ButtonText)));
-    const QColor dimmed = dimmedOn(kOrange, palette().color(QPalette::WindowText));
-    for (ResultLabel* label : findChildren<ResultLabel*>())
-        if (label->isEarlier()) label->markEarlier(dimmed);
+    const QColor earlier = earlierColour();
+    for (ResultLabel* label : results_)
+        if (label) label->setEarlierColour(earlier);
+}
+
+QColor MainWindow::earlierColour() const {
+    return qColor(trelvin::earlierColour(kOrange, rgb(palette().color(QPalette::WindowText))));
 }
 
 // A new desktop font reaches this window as a change of its own font, once
@@ -232,35 +221,21 @@ void MainWindow::setMessageReporter(MessageReporter reporter) { report_ = std::m
 // A paste of several lines into an R² box is a column from a spreadsheet: it
 // fills that box and those below it. What cannot be pasted whole is not
 // pasted at all, and the user is told why.
-void MainWindow::paste(EntryBox* box, const QString& text) {
-    const std::string pasted = text.toStdString();
-    if (box == n_ || box == d_) {
-        if (hasSeveralLines(pasted)) {
-            report_(fromUtf8(severalLinesRefusal(box == n_ ? "N" : "d")));
-            return;
-        }
-        QString value = text;
-        while (value.endsWith(u'\n') || value.endsWith(u'\r')) value.chop(1);
-        box->insert(value);
+void MainWindow::paste(std::size_t control, EntryBox* box, const QString& text) {
+    const BoxPaste paste = pasteIntoBox(control, text.toStdString());
+    if (!paste.refusal.empty()) {
+        report_(fromUtf8(paste.refusal));
         return;
     }
-    Rows<EntryBox*>& column = lmr_.items.end() != std::find(lmr_.items.begin(), lmr_.items.end(), box) ? lmr_ : smr_;
-    const int row = static_cast<int>(std::find(column.items.begin(), column.items.end(), box) - column.items.begin()) + 1;
-    const ColumnPaste values = pastedColumn(pasted, kRows - row + 1);
-    if (!values.refusal.empty()) {
-        report_(fromUtf8(values.refusal));
+    if (!paste.replaces) {
+        for (const BoxPaste::BoxText& value : paste.boxes) box->insert(fromUtf8(value.text));
         return;
     }
-    if (values.values.size() == 1) {
-        box->insert(fromUtf8(values.values.front()));
-        return;
-    }
-    // Each value replaces what its box held, as a pasted column replaces
-    // cells; selecting first keeps each box's own undo.
-    for (std::size_t k = 0; k < values.values.size(); ++k) {
-        EntryBox* target = column(row + static_cast<int>(k));
+    // Selecting first keeps each box's own undo.
+    for (const BoxPaste::BoxText& value : paste.boxes) {
+        EntryBox* target = entries_[value.control];
         target->selectAll();
-        target->insert(fromUtf8(values.values[k]));
+        target->insert(fromUtf8(value.text));
     }
 }
 
@@ -268,49 +243,27 @@ void MainWindow::compute() {
     copyEntriesToSheet();
     WrittenResults written;
     const RunOutcome outcome = computeRunNotingWrites(sheet_, written);
-    showResults(written, outcome.completed());
+    showResults(pressView(sheet_, written, outcome));
     if (!outcome.completed()) report_(fromUtf8(faultMessage(*outcome.fault)));
 }
 
 void MainWindow::copyEntriesToSheet() {
-    sheet_.n = n_->text().toStdString();
-    sheet_.d = d_->text().toStdString();
-    for (int i = 1; i <= kRows; ++i) {
-        sheet_.lmr(i) = lmr_(i)->text().toStdString();
-        sheet_.smr(i) = smr_(i)->text().toStdString();
-    }
+    const std::vector<Control>& controls = screenControls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (entries_[i]) *fieldText(sheet_, controls[i]) = entries_[i]->text().toStdString();
 }
 
-
-// Shows the sheet as the run left it. A result the run did not reach keeps
-// its earlier text, marked as earlier so it is not read as this press's.
-void MainWindow::showResults(const WrittenResults& written, bool completed) {
-    // The run rewrites n and d but never an R² entry, so the R² boxes
-    // already show their fields: converting a long paste back on every press
-    // would only cost time.
-    if (n_->text() != fromUtf8(sheet_.n)) n_->setText(fromUtf8(sheet_.n));
-    if (d_->text() != fromUtf8(sheet_.d)) d_->setText(fromUtf8(sheet_.d));
-
-    const QColor dimmed = dimmedOn(kOrange, palette().color(QPalette::WindowText));
-    const auto show = [&](ResultLabel* label, const std::string& text, bool wasWritten) {
-        if (wasWritten) {
-            const QString tip = label == np_ && completed ? fromUtf8(exactPText(sheet_.d, sheet_.nw)) : QString();
-            label->showResult(fromUtf8(text), tip);
-        } else if (!text.empty()) {
-            label->markEarlier(dimmed);
-        }
-    };
-    for (int i = 1; i <= kRows; ++i) {
-        show(lmesq_(i), sheet_.lmesq(i), written.lmesq(i));
-        show(lme_(i), sheet_.lme(i), written.lme(i));
-        show(smesq_(i), sheet_.smesq(i), written.smesq(i));
-        show(sme_(i), sheet_.sme(i), written.sme(i));
+// The R² boxes are not among what a press shows: the run never rewrites an
+// entry, and converting a long paste back on every press would only cost time.
+void MainWindow::showResults(const std::vector<ControlView>& views) {
+    const QColor earlier = earlierColour();
+    for (const ControlView& view : views) {
+        const QString text = fromUtf8(view.text);
+        if (ResultLabel* label = results_[view.control])
+            label->show(text, view.state, fromUtf8(view.tooltip), fromUtf8(view.accessibleDescription), earlier);
+        else if (entries_[view.control]->text() != text)
+            entries_[view.control]->setText(text);
     }
-    show(nfitl_, sheet_.nfitl, written.nfitl);
-    show(nfits_, sheet_.nfits, written.nfits);
-    show(nq_, sheet_.nq, written.nq);
-    show(nw_, sheet_.nw, written.nw);
-    show(np_, sheet_.np, written.np);
 }
 
 }  // namespace trelvin

@@ -6,13 +6,13 @@
 
 #include "sheet.h"
 
+class QColor;
 class QLabel;
 class QPushButton;
 
 namespace trelvin {
 
-struct Control;
-struct WrittenResults;
+struct ControlView;
 class EntryBox;
 class ResultLabel;
 
@@ -50,32 +50,21 @@ private:
     void applyColours();
     void applyWindowColours();
     void applyControlColours();
-    void paste(EntryBox* box, const QString& text);
+    void paste(std::size_t control, EntryBox* box, const QString& text);
     void copyEntriesToSheet();
-    void showResults(const WrittenResults& written, bool completed);
+    void showResults(const std::vector<ControlView>& views);
+    QColor earlierColour() const;
 
     ComparisonSheet sheet_;
     MessageReporter report_;
     double scale_ = 1.0;
 
-    // Every control with its place in the layout, in the table's order.
-    std::vector<std::pair<QWidget*, const Control*>> placed_;
-
-    // The controls of each row, numbered 1 to 12 like the sheet's fields.
-    Rows<EntryBox*> lmr_;
-    Rows<ResultLabel*> lmesq_;
-    Rows<ResultLabel*> lme_;
-    Rows<EntryBox*> smr_;
-    Rows<ResultLabel*> smesq_;
-    Rows<ResultLabel*> sme_;
-    EntryBox* n_ = nullptr;
-    EntryBox* d_ = nullptr;
+    // Every control's widget, and the typed ones, by the control's index in
+    // screenControls(); null where the control is of another kind.
+    std::vector<QWidget*> widgets_;
+    std::vector<ResultLabel*> results_;
+    std::vector<EntryBox*> entries_;
     QPushButton* command1_ = nullptr;
-    ResultLabel* nfitl_ = nullptr;
-    ResultLabel* nfits_ = nullptr;
-    ResultLabel* nq_ = nullptr;
-    ResultLabel* nw_ = nullptr;
-    ResultLabel* np_ = nullptr;
 };
 
 }  // namespace trelvin

@@ -13,49 +13,50 @@
 
 namespace trelvin {
 
-const QString ResultLabel::kEarlierTip =
-    QStringLiteral("From an earlier computation: this press did not reach this result.");
-
-ResultLabel::ResultLabel(QWidget* parent, const QString& name, const QString& description)
-    : QLabel(parent), description_(description) {
+ResultLabel::ResultLabel(QWidget* parent, const QString& name, const QString& description) : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAccessibleDescription(description);
 }
 
-void ResultLabel::showResult(const QString& fullText, const QString& tip) {
+void ResultLabel::showResult(const QString& fullText) {
+    show(fullText, fullText.isEmpty() ? TextState::Empty : TextState::Current, fullText, accessibleDescription(), {});
+}
+
+void ResultLabel::show(const QString& fullText, TextState state, const QString& tip, const QString& description,
+                       const QColor& earlierColour) {
     if (fullText != fullText_) {
         fullText_ = fullText;
         setAccessibleName(fullText);
         fitText();
     }
-    tip_ = tip.isEmpty() ? fullText : tip;
-    if (earlier_) markCurrent();
-    else setToolTip(tip_);
+    // A press shows some fifty labels; what did not change is not set again.
+    if (toolTip() != tip) setToolTip(tip);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+    setEarlier(state == TextState::Earlier);
+    if (earlier_) setEarlierColour(earlierColour);
 }
 
-void ResultLabel::markEarlier(const QColor& dimmed) {
+void ResultLabel::setEarlierColour(const QColor& colour) {
+    if (!earlier_ || palette().color(QPalette::WindowText) == colour) return;
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, dimmed);
+    colours.setColor(QPalette::WindowText, colour);
     setPalette(colours);
-    if (earlier_) return;
-    earlier_ = true;
-    // Only the style is set: the family and size still follow the desktop.
-    QFont italic;
-    italic.setItalic(true);
-    setFont(italic);
-    setToolTip(kEarlierTip);
-    setAccessibleDescription(description_ + QStringLiteral(". ") + kEarlierTip);
 }
 
-void ResultLabel::markCurrent() {
-    if (!earlier_) return;
-    earlier_ = false;
-    setPalette(QPalette());
-    setFont(QFont());
-    setToolTip(tip_);
-    setAccessibleDescription(description_);
+void ResultLabel::setEarlier(bool earlier) {
+    if (earlier == earlier_) return;
+    earlier_ = earlier;
+    if (earlier) {
+        // Only the style is set: the family and size still follow the desktop.
+        QFont italic;
+        italic.setItalic(true);
+        setFont(italic);
+    } else {
+        setPalette(QPalette());
+        setFont(QFont());
+    }
 }
 
 // Only a form that fits is drawn: the longest, the one before it being too

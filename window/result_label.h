@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "press_view.h"
+
 namespace trelvin {
 
 // A label the Compute run writes. It draws its text rounded to as many
@@ -13,22 +15,21 @@ class ResultLabel : public QLabel {
 public:
     ResultLabel(QWidget* parent, const QString& name, const QString& description);
 
-    // Shows a text the last press wrote, as a current result. `tip` replaces
-    // the full text as the tooltip where it says more (the exact p).
-    void showResult(const QString& fullText, const QString& tip = {});
+    // Shows a text the last press wrote, as a current result.
+    void showResult(const QString& fullText);
 
-    // A text left from an earlier press stands apart from current results:
-    // italic, in `dimmed`, with a tooltip and description that say so.
-    void markEarlier(const QColor& dimmed);
-    void markCurrent();
+    // Shows what a press left here. A text from an earlier press stands
+    // apart from current results: italic, in `earlierColour`.
+    void show(const QString& fullText, TextState state, const QString& tip, const QString& description,
+              const QColor& earlierColour);
+    // The colour of an earlier text, after the desktop's palette changed.
+    void setEarlierColour(const QColor& colour);
     bool isEarlier() const { return earlier_; }
 
     // Draws the text again after the label's size or font changed.
     void fitText();
 
     const QString& fullText() const { return fullText_; }
-
-    static const QString kEarlierTip;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,9 +41,9 @@ protected:
 private:
     void copyFullText() const;
 
+    void setEarlier(bool earlier);
+
     QString fullText_;
-    QString tip_;
-    QString description_;
     bool earlier_ = false;
 };
 

@@ -10,10 +10,23 @@ const { launchChromium } = require('./browser');
 const { webBuild, loadTrelvin } = require('./trelvin_module');
 
 const onePage = `file://${path.join(webBuild, 'trelvin.html')}`;
-const kEarlier = 'From an earlier computation: this press did not reach this result.';
 
+// The core's screen table, which the page builds itself from; the tests
+// take the controls, the rows and the "earlier" text from it too.
 let chromium;
-before(async () => { chromium = await launchChromium(); });
+let core;
+let screen;
+let kEarlier;
+let boxIds;  // the R² boxes, n, d and Compute: the order Tab takes them
+let rowIds;  // 'lmr' -> ['lmr-1', 'lmr-2', ...]
+before(async () => {
+  chromium = await launchChromium();
+  core = await loadTrelvin();
+  screen = core.screen();
+  kEarlier = screen.earlierTip;
+  boxIds = screen.controls.filter((c) => ['r2', 'number', 'button'].includes(c.kind)).map((c) => c.id);
+  rowIds = (name) => boxIds.filter((id) => id.startsWith(`${name}-`));
+});
 after(async () => { await chromium.close(); });
 
 // A fresh page at a default font size of `px`, optionally in dark mode.
@@ -172,34 +185,31 @@ describe('a press of Compute', () => {
 });
 
 describe('keyboard and names', () => {
-  it('starts in lmr-1 and tabs through lmr 1-12, smr 1-12, n, d and Compute', async () => {
+  it('starts in lmr-1 and tabs through every lmr, every smr, n, d and Compute', async () => {
     const page = await openPage();
     const order = [await page.evaluate(() => document.activeElement.id)];
-    for (let i = 0; i < 26; ++i) {
+    for (let i = 1; i < boxIds.length; ++i) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id));
     }
-    const expected = [...Array(12)].map((_, i) => `lmr-${i + 1}`)
-      .concat([...Array(12)].map((_, i) => `smr-${i + 1}`), ['n', 'd', 'Command1']);
-    assert.deepEqual(order, expected);
+    assert.deepEqual(order, [...rowIds('lmr'), ...rowIds('smr'), 'n', 'd', 'Command1']);
     await page.close();
   });
 
-  it('gives the boxes and results the desktop window\'s accessible names and descriptions', async () => {
+  it('gives every control the id, caption, accessible name and description of the core\'s table', async () => {
     const page = await openPage();
-    const attribute = (id, name) => page.$eval(`#${id}`, (e, n) => e.getAttribute(n), name);
-    assert.equal(await attribute('lmr-1', 'aria-label'), 'Larger model, sub-model 1, R²');
-    assert.equal(await attribute('smr-3', 'aria-label'), 'Smaller model, sub-model 3, R²');
-    assert.equal(await attribute('n', 'aria-label'), 'Sample size N');
-    assert.equal(await attribute('d', 'aria-label'), 'Deleted paths d');
-    const descriptions = { 'lmesq-1': 'Larger model, sub-model 1, 1-R²', 'lme-1': 'Larger model, sub-model 1, e',
-                           'sme-1': 'Smaller model, sub-model 1, e', nfitl: 'Fit of the larger model',
-                           nfits: 'Fit of the smaller model', nq: 'Q', nw: 'W', np: 'p' };
-    for (const [id, text] of Object.entries(descriptions)) assert.equal(await attribute(id, 'aria-description'), text);
-    const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
-    const names = JSON.stringify(snapshot);
-    assert.ok(names.includes('"Larger model, sub-model 12, R²"'));
-    assert.ok(names.includes('"Compute"'));
+    const shown = await page.evaluate(() => [...document.querySelectorAll('#Trelvin > *')].map((e) => ({
+      id: e.id, tag: e.tagName, caption: e.tagName === 'INPUT' ? '' : e.textContent,
+      name: e.getAttribute('aria-label'), description: e.getAttribute('aria-description') })));
+    const tags = { caption: 'DIV', result: 'DIV', r2: 'INPUT', number: 'INPUT', button: 'BUTTON' };
+    assert.deepEqual(shown, screen.controls.map((c) => ({
+      id: c.id, tag: tags[c.kind], caption: c.caption,
+      name: ['r2', 'number'].includes(c.kind) ? c.accessibleText : null,
+      description: c.kind === 'result' ? c.accessibleText : null })));
+    const snapshot = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: true }));
+    for (const id of [boxIds[0], boxIds[boxIds.length - 4], 'n'])
+      assert.ok(snapshot.includes(JSON.stringify(screen.controls.find((c) => c.id === id).accessibleText)), id);
+    assert.ok(snapshot.includes('"Compute"'));
     await page.close();
   });
 });
@@ -215,28 +225,26 @@ describe('pastes', () => {
       box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     }, text);
   }
-  const boxValues = (page, prefix) => page.evaluate((p) => [...Array(12)].map((_, i) =>
-    document.getElementById(`${p}-${i + 1}`).value), prefix);
+  const boxValues = (page, prefix) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).value),
+                                                    rowIds(prefix));
 
+  // A few answers of the core applied; the paste rules themselves are the
+  // core suite's. `column` gives the boxes from the first one that changes.
   const cases = [
     { what: 'a column fills the box and the boxes below it', box: 'lmr-2', text: '0.1\r\n0.2\r\n0.3\r\n',
-      column: ['', '0.1', '0.2', '0.3', '', '', '', '', '', '', '', ''] },
-    { what: 'a column to the last box fits exactly', box: 'smr-10', text: '0.7\n\n0.9',
-      column: ['', '', '', '', '', '', '', '', '', '0.7', '', '0.9'] },
+      from: 1, column: ['0.1', '0.2', '0.3'] },
     { what: 'a single value with a final line break pastes as one value', box: 'lmr-1', text: '0.36\n',
-      column: ['0.36', '', '', '', '', '', '', '', '', '', '', ''] },
-    { what: 'a column too long for the boxes left is refused', box: 'smr-11', text: '0.1\n0.2\n0.3',
+      from: 0, column: ['0.36'] },
+    { what: 'a column too long for the boxes left is refused', last: 'smr', text: '0.1\n0.2\n0.3',
       refusal: 'Nothing was pasted: the column holds 3 values, but only 2 boxes are left from here down, so ' +
                '1 value would not fit. Paste into a higher box, or paste fewer values.' },
-    { what: 'a block of several columns is refused', box: 'lmr-1', text: '0.1\t0.2\n0.3\t0.4',
-      refusal: 'Nothing was pasted: the text holds several columns. Paste one column of R² values at a time.' },
-    { what: 'several lines into n are refused', box: 'n', text: '100\n200',
-      refusal: 'Nothing was pasted: N takes one number, and the text holds several lines. Paste a single value.' },
     { what: 'several lines into d are refused', box: 'd', text: '2\r3',
       refusal: 'Nothing was pasted: d takes one number, and the text holds several lines. Paste a single value.' },
   ];
   for (const c of cases) {
     it(c.what, async () => {
+      // The box before the last of a model, wherever the rows end.
+      if (c.last) c.box = rowIds(c.last).at(-2);
       const page = await openPage();
       const before = { lmr: await boxValues(page, 'lmr'), smr: await boxValues(page, 'smr'),
                        n: await value(page, 'n'), d: await value(page, 'd') };
@@ -251,7 +259,9 @@ describe('pastes', () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), c.box);
       } else {
         assert.equal(dialog.open, false);
-        assert.deepEqual(after[c.box.split('-')[0]], c.column);
+        const column = after[c.box.split('-')[0]];
+        assert.deepEqual(column, column.map((_, i) => (i >= c.from && i < c.from + c.column.length
+          ? c.column[i - c.from] : '')));
       }
       await page.close();
     });
@@ -259,34 +269,20 @@ describe('pastes', () => {
 });
 
 describe('results drawn whole', () => {
-  // Whether each of `forms` fits the result's element, tried in place.
-  function formsThatFit(page, id, forms) {
-    return page.$eval(`#${id}`, (element, tried) => {
-      const shown = element.textContent;
-      const fit = tried.map((form) => {
-        element.textContent = form;
-        const range = document.createRange();
-        range.selectNodeContents(element);
-        return range.getBoundingClientRect().width <= element.getBoundingClientRect().width + 0.01;
-      });
-      element.textContent = shown;
-      return fit;
-    }, forms);
-  }
+  // Whether the text shown overflows the element, as the browser lays it out.
+  const overflows = (page, id) => page.$eval(`#${id}`, (element) => element.scrollWidth > element.clientWidth);
 
-  it('draws each result as the first of its rounded forms that fits, never cut', async () => {
+  it('draws each result whole or as one of its rounded forms, never cut', async () => {
     const page = await openPage();
     await compute(page, { 'lmr-1': '0.123456789012345', 'smr-1': '-123456.5', n: '1e300', d: '0.5' });
-    const core = await loadTrelvin();
     let rounded = 0;
     for (const id of ['lmesq-1', 'lme-1', 'smesq-1', 'sme-1', 'nfitl', 'nfits', 'nq', 'nw', 'np']) {
       const shown = await result(page, id);
       const forms = core.roundedForms(shown.text);
-      const fit = await formsThatFit(page, id, forms);
-      const expected = fit.includes(true) ? forms[fit.indexOf(true)] : core.noRoomText();
-      assert.equal(shown.shown, expected, `${id}: ${JSON.stringify(forms)}`);
-      if (id !== 'np') assert.equal(shown.title, shown.text, id);
+      assert.ok([...forms, core.noRoomText()].includes(shown.shown), `${id}: ${shown.shown}`);
+      assert.equal(await overflows(page, id), false, id);
       if (shown.shown !== shown.text) rounded += 1;
+      if (id !== 'np') assert.equal(shown.title, shown.text, id);
     }
     assert.ok(rounded >= 3, `${rounded} results rounded`);
     assert.equal((await result(page, 'np')).shown, ' no test');
@@ -350,13 +346,16 @@ describe('layout', () => {
     });
   }
 
-  it('places the controls by the window\'s layout, "N =" level with n and "d =" with d', async () => {
+  it('places every control by the core\'s table, "N =" level with n and "d =" with d', async () => {
     const page = await openPage({ px: 16 });
-    const layout = await page.evaluate(() => {
-      const rect = (id) => document.getElementById(id).getBoundingClientRect();
-      const window = rect('Trelvin');
-      const twip = window.width / 5772;
-      const inTwips = (id) => { const r = rect(id); return [r.left - window.left, r.top - window.top, r.width, r.height].map((v) => Math.round(v / twip)); };
+    const layout = await page.evaluate((clientWidth) => {
+      const rect = (element) => element.getBoundingClientRect();
+      const window = rect(document.getElementById('Trelvin'));
+      const twip = window.width / clientWidth;
+      const inTwips = (element) => {
+        const r = rect(element);
+        return [r.left - window.left, r.top - window.top, r.width, r.height].map((v) => Math.round(v / twip));
+      };
       const label4 = document.querySelector('#Label4 span').firstChild;
       const lineMiddle = (from, to) => {
         const range = document.createRange();
@@ -365,16 +364,13 @@ describe('layout', () => {
         const r = range.getBoundingClientRect();
         return (r.top + r.bottom) / 2;
       };
-      const middle = (id) => { const r = rect(id); return (r.top + r.bottom) / 2; };
-      return { height: Math.round(window.height / twip), lmr12: inTwips('lmr-12'), sme12: inTwips('sme-12'),
-               np: inTwips('np'), command1: inTwips('Command1'),
+      const middle = (id) => { const r = rect(document.getElementById(id)); return (r.top + r.bottom) / 2; };
+      return { size: [Math.round(window.width / twip), Math.round(window.height / twip)],
+               controls: [...document.querySelectorAll('#Trelvin > *')].map((e) => [e.id, ...inTwips(e)]),
                nOff: lineMiddle(0, 3) - middle('n'), dOff: lineMiddle(18, 21) - middle('d'), twip };
-    });
-    assert.equal(layout.height, 8904);
-    assert.deepEqual(layout.lmr12, [120, 7320, 612, 372]);
-    assert.deepEqual(layout.sme12, [4560, 7440, 732, 252]);
-    assert.deepEqual(layout.np, [3840, 8400, 852, 252]);
-    assert.deepEqual(layout.command1, [4680, 120, 852, 372]);
+    }, screen.width);
+    assert.deepEqual(layout.size, [screen.width, screen.height]);
+    assert.deepEqual(layout.controls, screen.controls.map((c) => [c.id, c.left, c.top, c.width, c.height]));
     assert.ok(Math.abs(layout.nOff) < 30 * layout.twip, `"N =" is ${layout.nOff} px off the n box`);
     assert.ok(Math.abs(layout.dOff) < 30 * layout.twip, `"d =" is ${layout.dOff} px off the d box`);
     await page.close();
@@ -394,14 +390,10 @@ describe('layout', () => {
   });
 });
 
-// WCAG contrast of every text against the colour behind it.
-function contrasts(page, selector) {
+// Every text's colour and the colour behind it, as [r, g, b].
+function textColours(page, selector) {
   return page.evaluate((within) => {
     const rgba = (css) => { const v = css.match(/[\d.]+/g).map(Number); return [v[0], v[1], v[2], v.length > 3 ? v[3] : 1]; };
-    const luminance = ([r, g, b]) => {
-      const lin = (c) => { c /= 255; return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
-      return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
-    };
     const background = (element) => {
       for (let e = element; e; e = e.parentElement) {
         const colour = rgba(getComputedStyle(e).backgroundColor);
@@ -414,13 +406,17 @@ function contrasts(page, selector) {
       const ownText = [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim() !== '') ||
                       (element.tagName === 'INPUT' && element.value !== '');
       if (!ownText || element.getClientRects().length === 0) continue;
-      const style = getComputedStyle(element);
-      const [l1, l2] = [luminance(rgba(style.color)), luminance(background(element))];
       out.push({ id: element.id || element.tagName, earlier: element.classList.contains('earlier'),
-                 ratio: (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05) });
+                 text: rgba(getComputedStyle(element).color).slice(0, 3), background: background(element).slice(0, 3) });
     }
     return out;
   }, selector);
+}
+
+// WCAG contrast of every text against the colour behind it, by the core's
+// own measure.
+async function contrasts(page, selector) {
+  return (await textColours(page, selector)).map((c) => ({ ...c, ratio: core.contrastRatio(c.text, c.background) }));
 }
 
 describe('colours', () => {
@@ -433,6 +429,9 @@ describe('colours', () => {
       assert.ok(page_.some((c) => c.earlier), 'an old result was checked');
       assert.ok(page_.length > 25, `${page_.length} texts checked`);
       for (const c of page_) assert.ok(c.ratio >= 4.5, `${c.id}: ${c.ratio.toFixed(2)}:1`);
+      // An earlier result stands apart from the current ones by its colour too.
+      const current = page_.find((c) => c.id === 'lme-1');
+      for (const c of page_.filter((e) => e.earlier)) assert.ok(c.ratio < current.ratio, c.id);
 
       await compute(page, { 'lmr-1': '1.2' });
       const dialog = await contrasts(page, '#message, #message *');

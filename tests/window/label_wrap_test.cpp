@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "control_table.h"
+#include "screen_table.h"
 #include "qt_printers.h"
 
 namespace trelvin {
@@ -44,8 +44,8 @@ TEST(WrapAtSpaces, BreaksOnlyAtSpacesAndKeepsWhatShows) {
 TEST(WrapShape, AgreesWithTheLinesBuiltAtEveryWidth) {
     const QFontMetricsF metrics{QFont()};
     QStringList captions = {"", "   ", "model. ", "N =               d =", "ab 0.707106781186548", "  one  two   "};
-    for (const Control& control : windowControls())
-        if (!control.caption.isEmpty()) captions << control.caption;
+    for (const Control& control : screenControls())
+        if (!control.caption.empty()) captions << QString::fromStdString(control.caption);
     for (const QString& caption : captions) {
         SCOPED_TRACE(caption.toStdString());
         const MeasuredCaption measured = measureCaption(caption, metrics);

@@ -9,12 +9,13 @@
 
 #include "contrast.h"
 #include "rounded_forms.h"
+#include "screen_table.h"
 #include "window_fixture.h"
 
 namespace trelvin {
 namespace {
 
-const QColor kOrange(255, 128, 0);
+Rgb rgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
 using MainWindowTest = WindowFixture;
 
@@ -107,12 +108,12 @@ TEST_F(MainWindowTest, ResultsThisPressDidNotReachAreMarkedEarlier) {
         ResultLabel* earlier = result(name);
         SCOPED_TRACE(name);
         EXPECT_TRUE(earlier->isEarlier());
-        EXPECT_EQ(earlier->toolTip(), ResultLabel::kEarlierTip);
-        EXPECT_TRUE(earlier->accessibleDescription().endsWith(ResultLabel::kEarlierTip));
+        EXPECT_EQ(earlier->toolTip(), kEarlierTip);
+        EXPECT_TRUE(earlier->accessibleDescription().endsWith(QLatin1String(kEarlierTip)));
         EXPECT_TRUE(earlier->font().italic());
-        const double contrast = contrastRatio(earlier->palette().color(QPalette::WindowText), kOrange);
-        EXPECT_GE(contrast, 3.0);
-        EXPECT_LT(contrast, contrastRatio(window.palette().color(QPalette::WindowText), kOrange));
+        const double contrast = contrastRatio(rgb(earlier->palette().color(QPalette::WindowText)), kOrange);
+        EXPECT_GE(contrast, 4.5);
+        EXPECT_LT(contrast, contrastRatio(rgb(window.palette().color(QPalette::WindowText)), kOrange));
     }
     EXPECT_FALSE(result("lmesq(1)")->isEarlier());  // written before the fault
     EXPECT_FALSE(result("lmesq(3)")->isEarlier());  // never held a text

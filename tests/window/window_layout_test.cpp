@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "control_table.h"
+#include "screen_table.h"
 #include "layout_scale.h"
 #include "main_window.h"
 #include "qt_printers.h"
@@ -43,18 +43,19 @@ QStringList words(const QString& text) { return text.split(u' ', Qt::SkipEmptyPa
 // the label draws them rather than the pieces the layout summed.
 void expectEverythingWhole(MainWindow& window) {
     const QFontMetrics metrics(window.font());
-    for (const Control& control : windowControls()) {
-        SCOPED_TRACE(control.name.toStdString());
-        QWidget* widget = window.findChild<QWidget*>(control.name);
+    for (const Control& control : screenControls()) {
+        const QString name = QString::fromStdString(controlName(control));
+        SCOPED_TRACE(name.toStdString());
+        QWidget* widget = window.findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr);
         const QRect rect = widget->geometry();
         switch (control.kind) {
             case ControlKind::Caption: {
                 const QStringList lines = static_cast<QLabel*>(widget)->text().split(u'\n');
-                EXPECT_EQ(words(lines.join(u' ')), words(control.caption));
+                EXPECT_EQ(words(lines.join(u' ')), words(QString::fromStdString(control.caption)));
                 for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), rect.width()) << line.toStdString();
                 EXPECT_LE((lines.size() - 1) * metrics.lineSpacing() + metrics.height(), rect.height());
-                if (control.name == QLatin1String("Label4")) {
+                if (!control.lastLineBeside.empty()) {
                     EXPECT_EQ(lines.back(), "d =");
                     const QRect d = window.findChild<QLineEdit*>(QStringLiteral("d"))->geometry();
                     const int middle = rect.top() + int(lines.size() - 1) * metrics.lineSpacing() + metrics.height() / 2;
@@ -64,7 +65,7 @@ void expectEverythingWhole(MainWindow& window) {
                 break;
             }
             case ControlKind::Button:
-                EXPECT_LE(metrics.horizontalAdvance(control.caption) + 8, rect.width());
+                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(control.caption)) + 8, rect.width());
                 EXPECT_LE(metrics.height() + 4, rect.height());
                 break;
             case ControlKind::RSquaredBox:
@@ -73,7 +74,7 @@ void expectEverythingWhole(MainWindow& window) {
                 break;
             case ControlKind::Result:
                 EXPECT_LE(metrics.height(), rect.height());
-                if (control.name == QLatin1String("np")) {
+                if (control.field == Field::Np) {
                     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral(" no test")), rect.width());
                 }
                 break;
@@ -125,10 +126,10 @@ TEST(WindowLayout, TheScaleStopsWhereTheWindowWouldOutgrowTheScreen) {
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     const ControlMargins margins = controlMargins(fusion, fusion);
     const QFont large(QStringLiteral("DejaVu Sans"), 14);
-    const double unbounded = layoutScale(windowControls(), large, margins, 100);
+    const double unbounded = layoutScale(screenControls(), large, margins, 100);
     EXPECT_GT(unbounded, 1.5);
-    EXPECT_EQ(layoutScale(windowControls(), large, margins, 1.25), 1.25);
-    EXPECT_EQ(layoutScale(windowControls(), large, margins, 0.5), 1.0);  // never below the table's own size
+    EXPECT_EQ(layoutScale(screenControls(), large, margins, 1.25), 1.25);
+    EXPECT_EQ(layoutScale(screenControls(), large, margins, 0.5), 1.0);  // never below the table's own size
     delete fusion;
 }
 
