@@ -72,8 +72,8 @@ TEST_F(HostileInputTest, StrangeTextsAreTakenForWhatTheyStartWith) {
 }
 
 TEST_F(HostileInputTest, AllBoxesFilledAndTenThousandPresses) {
-    ASSERT_EQ(boxes.size(), 26);
-    for (int i = 1; i <= 12; ++i) {
+    ASSERT_EQ(boxes.size(), 2 * kRows + 2);
+    for (int i = 1; i <= kRows; ++i) {
         box(QStringLiteral("lmr(%1)").arg(i).toLatin1().constData())->setText(QStringLiteral("0.%1").arg(i + 20));
         box(QStringLiteral("smr(%1)").arg(i).toLatin1().constData())->setText(QStringLiteral("0.%1").arg(i + 10));
     }

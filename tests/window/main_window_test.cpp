@@ -193,8 +193,8 @@ TEST_F(MainWindowTest, TabFollowsTheOrderOfTheInstruction) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QStringList expected;
-    for (int i = 1; i <= 12; ++i) expected << QStringLiteral("lmr(%1)").arg(i);
-    for (int i = 1; i <= 12; ++i) expected << QStringLiteral("smr(%1)").arg(i);
+    for (int i = 1; i <= kRows; ++i) expected << QStringLiteral("lmr(%1)").arg(i);
+    for (int i = 1; i <= kRows; ++i) expected << QStringLiteral("smr(%1)").arg(i);
     expected << "n" << "d" << "Command1" << "lmr(1)";
 
     QStringList visited{QApplication::focusWidget()->objectName()};

@@ -14,7 +14,7 @@ namespace {
 
 class PasteTest : public WindowFixture {
 protected:
-    void pasteWithKeys(const char* name, const QString& text) {
+    void pasteWithKeys(const QString& name, const QString& text) {
         QApplication::clipboard()->setText(text);
         QTest::keyClick(box(name), Qt::Key_V, Qt::ControlModifier);
     }
@@ -22,6 +22,9 @@ protected:
         QApplication::clipboard()->setText(text);
         chooseFromContextMenu(box(name), "edit-paste");
     }
+    // The box before the last of a model, wherever the rows end.
+    static QString beforeLast(const char* model) { return QStringLiteral("%1(%2)").arg(QLatin1String(model)).arg(kRows - 1); }
+
     QStringList column(const char* model, int from, int to) {
         QStringList texts;
         for (int i = from; i <= to; ++i) texts << box(QStringLiteral("%1(%2)").arg(QLatin1String(model)).arg(i))->text();
@@ -33,14 +36,14 @@ TEST_F(PasteTest, AColumnFillsTheBoxesBelow) {
     box("lmr(3)")->setText("0.9");
     pasteWithKeys("lmr(2)", "0.36\n0.5\n\n0.2\n");
     EXPECT_EQ(column("lmr", 1, 6), QStringList({"", "0.36", "0.5", "", "0.2", ""}));
-    EXPECT_EQ(column("smr", 1, 12), QStringList(12, QString()));  // the other model is left alone
+    EXPECT_EQ(column("smr", 1, kRows), QStringList(kRows, QString()));  // the other model is left alone
 
     pasteFromMenu("smr(10)", "0.1\r\n0.2\r\n0.3\r\n");
     EXPECT_EQ(column("smr", 9, 12), QStringList({"", "0.1", "0.2", "0.3"}));
 
     QApplication::clipboard()->setText("0.7\n0.8");
-    QTest::keyClick(box("lmr(11)"), Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(column("lmr", 11, 12), QStringList({"0.7", "0.8"}));
+    QTest::keyClick(box(beforeLast("lmr")), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(column("lmr", kRows - 1, kRows), QStringList({"0.7", "0.8"}));
     EXPECT_TRUE(messages.isEmpty());
 
     // A single value pastes at the cursor as ever, without its line break.
@@ -55,8 +58,8 @@ TEST_F(PasteTest, AColumnFillsTheBoxesBelow) {
 }
 
 TEST_F(PasteTest, WhatCannotBePastedWholeIsRefusedAndTold) {
-    box("lmr(11)")->setText("0.4");
-    pasteWithKeys("lmr(11)", "0.1\n0.2\n0.3\n");
+    box(beforeLast("lmr"))->setText("0.4");
+    pasteWithKeys(beforeLast("lmr"), "0.1\n0.2\n0.3\n");
     pasteWithKeys("smr(1)", "0.1\t0.2\n0.3\t0.4\n");
     pasteWithKeys("n", "100\n200");
     pasteFromMenu("d", "2\n3");
@@ -70,7 +73,7 @@ TEST_F(PasteTest, WhatCannotBePastedWholeIsRefusedAndTold) {
                            "value.",
                            "Nothing was pasted: d takes one number, and the text holds several lines. Paste a single "
                            "value."}));
-    EXPECT_EQ(column("lmr", 11, 12), QStringList({"0.4", ""}));
+    EXPECT_EQ(column("lmr", kRows - 1, kRows), QStringList({"0.4", ""}));
     EXPECT_EQ(column("smr", 1, 2), QStringList({"", ""}));
     EXPECT_EQ(box("n")->text(), "");
     EXPECT_EQ(box("d")->text(), "");
