@@ -27,6 +27,7 @@ inline constexpr std::string_view kUnequalRows =
     "Row {} holds {} cells, but row 1 holds {}: rows must be of equal length, or form a lower triangle.";
 inline constexpr std::string_view kNameCount = "The first row holds {} names for {} variables.";
 inline constexpr std::string_view kTextInMatrix = "Row {}, column {} of the matrix holds \u201c{}\u201d, which is not a number.";
+inline constexpr std::string_view kEmptyInMatrix = "Row {}, column {} of the matrix is empty.";
 inline constexpr std::string_view kDashOffDiagonal =
     "Row {}, column {} of the matrix holds a dash: a dash stands only on the diagonal.";
 inline constexpr std::string_view kAsymmetric =
