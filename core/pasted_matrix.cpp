@@ -450,7 +450,7 @@ PastedMatrix readRaw(const std::vector<Row>& rows, std::size_t firstRow, const s
                                     count(complete)}));
 
     const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> data(
-        values.data(), complete, static_cast<Eigen::Index>(columns));
+        values.data(), static_cast<Eigen::Index>(complete), static_cast<Eigen::Index>(columns));
     // Centred first: sums of squares of raw values lose the variance of data
     // far from zero.
     const Eigen::RowVectorXd mean = data.colwise().mean();
@@ -506,7 +506,13 @@ PastedMatrix readPastedMatrix(std::string_view text, std::optional<MatrixForm> f
                            [](const Row& r) { return labelLength(r) > 0; });
     };
     bool labelled = allLabelled(firstRow);
-    if (header && labelled && header->size() == 1 && labelLength(rows.front()) == rows.front().size()) {
+    // As papers print a triangle, the first variable's row may also be its
+    // name and the dash on the diagonal ("1. Anxiety  —").
+    const Row& front = rows.front();
+    const std::size_t frontLabel = labelLength(front);
+    const bool nameAlone = header && header->size() == 1 && frontLabel == front.size();
+    const bool nameThenDash = frontLabel > 0 && frontLabel + 1 == front.size() && front.back().kind == CellKind::Dash;
+    if (header && labelled && (nameAlone || nameThenDash)) {
         header.reset();
         firstRow = 0;
     }
