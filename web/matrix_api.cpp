@@ -1,0 +1,166 @@
+// The matrix panel's half of the core, through embind: the panel's captions,
+// the path grid's states, and one call that reads a paste and fits both
+// models. Every text the panel shows comes from here.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <string>
+
+#include "matrix_panel_text.h"
+#include "number_text.h"
+#include "pasted_matrix.h"
+#include "path_model.h"
+
+namespace trelvin {
+namespace {
+
+using emscripten::val;
+namespace text = matrix_panel_text;
+
+constexpr PathState kStates[] = {PathState::None, PathState::Both, PathState::Deleted};
+constexpr MatrixForm kForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
+
+val str(std::string_view view) { return val(std::string(view)); }
+
+PathState stateFromName(const std::string& name) {
+    for (const PathState state : kStates)
+        if (pathStateName(state) == name) return state;
+    return PathState::None;
+}
+
+// {captions..., forms: [{value, caption}], states: {name: {next, words, mark}}}
+val panelTexts() {
+    val texts = val::object();
+    const std::pair<const char*, std::string_view> captions[] = {
+        {"title", text::kTitle},
+        {"pasteName", text::kPasteName},
+        {"pasteHint", text::kPasteHint},
+        {"formCaption", text::kFormCaption},
+        {"gridCaption", text::kGridCaption},
+        {"gridHint", text::kGridHint},
+        {"equationsCaption", text::kEquationsCaption},
+        {"effectHeader", text::kEffectHeader},
+        {"causesHeader", text::kCausesHeader},
+        {"r2LargerHeader", text::kR2LargerHeader},
+        {"r2SmallerHeader", text::kR2SmallerHeader},
+        {"rowLargerHeader", text::kRowLargerHeader},
+        {"rowSmallerHeader", text::kRowSmallerHeader},
+        {"noteHeader", text::kNoteHeader},
+        {"leftOutMark", text::kLeftOutMark},
+        {"fillButton", text::kFillButton},
+    };
+    for (const auto& [name, caption] : captions) texts.set(name, str(caption));
+
+    val forms = val::array();
+    for (const MatrixForm form : kForms) {
+        val item = val::object();
+        item.set("value", str(formName(form)));
+        item.set("caption", str(text::formCaption(form)));
+        forms.call<void>("push", item);
+    }
+    texts.set("forms", forms);
+
+    val states = val::object();
+    for (const PathState state : kStates) {
+        val item = val::object();
+        item.set("next", str(pathStateName(nextPathState(state))));
+        item.set("words", str(pathStateWords(state)));
+        item.set("mark", str(text::pathStateMark(state)));
+        states.set(std::string(pathStateName(state)), item);
+    }
+    texts.set("states", states);
+    return texts;
+}
+
+// The grid from the page's states, effect by effect: a list whose length is
+// not a square reads as no grid, which the core takes as no paths.
+PathGrid gridFromJs(const val& states) {
+    const int length = states.isArray() ? states["length"].as<int>() : 0;
+    const int variables = static_cast<int>(std::lround(std::sqrt(static_cast<double>(length))));
+    if (variables * variables != length) return PathGrid();
+    PathGrid grid(variables);
+    for (int i = 0; i < length; ++i) {
+        const val state = states[i];
+        if (state.isString())
+            grid.states[static_cast<std::size_t>(i)] = stateFromName(state.as<std::string>());
+    }
+    return grid;
+}
+
+val equationToJs(const Equation& equation, const PastedMatrix& matrix) {
+    const auto name = [&](int v) { return matrix.names[static_cast<std::size_t>(v)]; };
+    val causes = val::array();
+    for (const EquationCause& cause : equation.causes) {
+        val item = val::object();
+        item.set("cause", cause.cause);
+        item.set("name", name(cause.cause));
+        item.set("state", str(pathStateName(cause.state)));
+        item.set("betaLarger", generalNumberText(cause.betaLarger, text::kBetaDigits));
+        item.set("betaSmaller", cause.betaSmaller ? generalNumberText(*cause.betaSmaller, text::kBetaDigits)
+                                                  : std::string(text::kDeletedBeta));
+        causes.call<void>("push", item);
+    }
+    val item = val::object();
+    item.set("effect", equation.effect);
+    item.set("name", name(equation.effect));
+    item.set("causes", causes);
+    // The full text is the sheet's where the equation takes a row, and the
+    // value's own where it is left out (0).
+    const auto full = [](const std::string& sheetText, double r2) {
+        return sheetText.empty() ? generalNumberText(r2) : sheetText;
+    };
+    item.set("r2Larger", full(equation.r2LargerText, equation.r2Larger));
+    item.set("r2Smaller", full(equation.r2SmallerText, equation.r2Smaller));
+    item.set("r2LargerShown", generalNumberText(equation.r2Larger, text::kShownR2Digits));
+    item.set("r2SmallerShown", generalNumberText(equation.r2Smaller, text::kShownR2Digits));
+    item.set("rowLarger", equation.rowLarger);
+    item.set("rowSmaller", equation.rowSmaller);
+    item.set("noteLarger", equation.noteLarger);
+    item.set("noteSmaller", equation.noteSmaller);
+    return item;
+}
+
+val rowsToJs(const SheetRows& rows) {
+    val items = val::array();
+    for (int i = 1; i <= kRows; ++i) items.call<void>("push", rows(i));
+    return items;
+}
+
+// One reading of the panel: {accepted, fillable, message, form, names,
+// equations, lmr, smr, d, n, dLine}. `formName` empty lets the core detect
+// the form. lmr and smr hold twelve texts each, the rows beyond each list
+// empty, as "Use these R²" writes them.
+val fillFromPasteJs(const std::string& pasted, const std::string& chosenForm, const val& states) {
+    const MatrixFill fill = fillFromPaste(pasted, formFromName(chosenForm), gridFromJs(states));
+    val result = val::object();
+    result.set("accepted", fill.fit.accepted);
+    result.set("fillable", fill.fit.accepted && !fill.fit.equations.empty());
+    result.set("message", fill.message);
+    result.set("form", str(formName(fill.matrix.form)));
+    val names = val::array();
+    if (fill.matrix.accepted)
+        for (const std::string& name : fill.matrix.names) names.call<void>("push", name);
+    result.set("names", names);
+    val equations = val::array();
+    for (const Equation& equation : fill.fit.equations) equations.call<void>("push", equationToJs(equation, fill.matrix));
+    result.set("equations", equations);
+    result.set("lmr", rowsToJs(fill.fit.lmr));
+    result.set("smr", rowsToJs(fill.fit.smr));
+    result.set("d", fill.dText);
+    result.set("n", fill.nText);
+    result.set("dLine", fill.fit.accepted ? std::string(text::kDPrefix) + fill.dText : std::string());
+    return result;
+}
+
+}  // namespace
+}  // namespace trelvin
+
+EMSCRIPTEN_BINDINGS(trelvin_matrix) {
+    emscripten::function("matrixPanelTexts", &trelvin::panelTexts);
+    emscripten::function("fillFromPaste", &trelvin::fillFromPasteJs);
+    emscripten::function("pathCellName", +[](const std::string& cause, const std::string& effect) {
+        return trelvin::pathCellName(cause, effect);
+    });
+}
