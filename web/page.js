@@ -234,5 +234,8 @@
     core = module;
     results.forEach(({ element }) => draw(element));
     document.documentElement.dataset.ready = 'true';
+    // The matrix panel (matrix_panel.js) builds itself on the same module.
+    window.trelvinModule = module;
+    window.dispatchEvent(new Event('trelvin-core'));
   });
 })();

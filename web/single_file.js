@@ -27,4 +27,6 @@ replaceOnce('<script src="trelvin.js"></script>',
             `<script>var trelvinWasmBase64 = "${wasm}";</script>`);
 replaceOnce('<script src="page.js"></script>',
             `<script>\n${inlineable(read('page.js'), 'page.js', '</script')}</script>`);
+replaceOnce('<script src="matrix_panel.js"></script>',
+            `<script>\n${inlineable(read('matrix_panel.js'), 'matrix_panel.js', '</script')}</script>`);
 fs.writeFileSync(path.join(outDir, name), html);
