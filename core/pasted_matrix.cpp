@@ -74,6 +74,9 @@ std::optional<double> cellNumber(std::string_view text, bool decimalComma) {
     }
     std::string_view number = plain;
     if (number.starts_with('+')) number.remove_prefix(1);
+    // Papers mark significance with stars after the number: ".45**".
+    while (number.size() > 1 && number.back() == '*' && number.find_first_not_of('*') != std::string_view::npos)
+        number.remove_suffix(1);
     // from_chars would take "inf", "nan" and hex digits too: only plain
     // decimal numbers are numbers here.
     std::size_t i = number.starts_with('-') ? 1 : 0;

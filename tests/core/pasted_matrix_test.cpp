@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0.45},
         ReadCase{"decimal commas between semicolons", "1;0,45;0,30\r\n0,45;1;0,50\r\n0,30;0,50;1\r\n", {},
                  MatrixForm::Correlation, kV3, 2, 1, 0.50},
+        ReadCase{"significance stars after numbers", "1\n.45** 1\n.30* .50*** 1", {}, MatrixForm::Correlation, kV3,
+                 2, 1, 0.50},
         ReadCase{"commas separate where no tab or semicolon is", "1, .45\n.45, 1", {}, MatrixForm::Correlation,
                  {"V1", "V2"}, 1, 0, 0.45},
         ReadCase{"upper half left empty in a spreadsheet", "1\t\t\n.45\t1\t\n.30\t.50\t1", {},
