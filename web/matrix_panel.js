@@ -121,7 +121,7 @@
       head.setAttribute('role', 'row');
       head.firstChild.setAttribute('role', 'gridcell');
       names.forEach((name, cause) => {
-        const header = element('th', { id: `cause-${cause + 1}`, scope: 'col', textContent: name });
+        const header = element('th', { id: `cause-${cause + 1}`, scope: 'col' }, element('span', { textContent: name }));
         header.setAttribute('role', 'columnheader');
         head.append(header);
       });
@@ -131,7 +131,7 @@
       for (let effect = 0; effect < count; ++effect) {
         const row = element('tr');
         row.setAttribute('role', 'row');
-        const header = element('th', { id: `effect-${effect + 1}`, scope: 'row', textContent: names[effect] });
+        const header = element('th', { id: `effect-${effect + 1}`, scope: 'row' }, element('span', { textContent: names[effect] }));
         header.setAttribute('role', 'rowheader');
         row.append(header);
         cells.push([]);
