@@ -1,6 +1,7 @@
 #include "path_model.h"
 
 #include <string>
+#include <utility>
 
 #include <Eigen/Cholesky>
 #include <Eigen/Core>
@@ -180,8 +181,12 @@ PathFit fitPaths(const PastedMatrix& matrix, const PathGrid& given) {
 }
 
 MatrixFill fillFromPaste(std::string_view text, std::optional<MatrixForm> form, const PathGrid& grid) {
+    return fillFromMatrix(readPastedMatrix(text, form), grid);
+}
+
+MatrixFill fillFromMatrix(PastedMatrix matrix, const PathGrid& grid) {
     MatrixFill fill;
-    fill.matrix = readPastedMatrix(text, form);
+    fill.matrix = std::move(matrix);
     fill.fit = fitPaths(fill.matrix, grid);
     if (!fill.matrix.accepted) fill.message = fill.matrix.message;
     else if (!fill.fit.accepted) fill.message = fill.fit.message;

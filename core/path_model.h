@@ -101,6 +101,10 @@ struct MatrixFill {
 };
 MatrixFill fillFromPaste(std::string_view text, std::optional<MatrixForm> form, const PathGrid& grid);
 
+// The same from a paste already read: a front-end that keeps the reading
+// while the user ticks paths reads a long paste once, not at every click.
+MatrixFill fillFromMatrix(PastedMatrix matrix, const PathGrid& grid);
+
 // Writes the fill into the sheet as "Use these R²" does: lmr and smr rows
 // (the rows beyond each list emptied), d, and n where known.
 void useFill(const MatrixFill& fill, ComparisonSheet& sheet);
