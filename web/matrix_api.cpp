@@ -129,11 +129,25 @@ val rowsToJs(const SheetRows& rows) {
 }
 
 // One reading of the panel: {accepted, fillable, message, form, names,
-// equations, lmr, smr, d, n, dLine}. `formName` empty lets the core detect
-// the form. lmr and smr hold twelve texts each, the rows beyond each list
-// empty, as "Use these R²" writes them.
-val fillFromPasteJs(const std::string& pasted, const std::string& chosenForm, const val& states) {
-    const MatrixFill fill = fillFromPaste(pasted, formFromName(chosenForm), gridFromJs(states));
+// equations, lmr, smr, d, n, dLine}. `pasted` null stands for the text of
+// the last call, which then is not read again: a paste of megabytes of raw
+// data takes a noticeable time to cross into wasm and to read, and a click
+// in the grid changes only the paths. `chosenForm` empty lets the core
+// detect the form. lmr and smr hold twelve texts each, the rows beyond each
+// list empty, as "Use these R²" writes them.
+val fillFromPasteJs(const val& pasted, const std::string& chosenForm, const val& states) {
+    static struct {
+        std::string text;
+        std::string form;
+        PastedMatrix matrix = readPastedMatrix("");
+    } last;
+    const bool newText = !pasted.isNull();
+    if (newText) last.text = pasted.as<std::string>();
+    if (newText || chosenForm != last.form) {
+        last.form = chosenForm;
+        last.matrix = readPastedMatrix(last.text, formFromName(chosenForm));
+    }
+    const MatrixFill fill = fillFromMatrix(last.matrix, gridFromJs(states));
     val result = val::object();
     result.set("accepted", fill.fit.accepted);
     result.set("fillable", fill.fit.accepted && !fill.fit.equations.empty());

@@ -210,12 +210,17 @@
     let override = '';  // the form the user chose, or '' to take the detected one
     let answer = null;
     let pending = 0;
+    let sentText = null;
 
     function refresh() {
       clearTimeout(pending);
       pending = 0;
       delete section.dataset.pending;
-      answer = core.fillFromPaste(paste.value, override, states);
+      // The core keeps the text it read last: a click in the grid sends
+      // none, so that a long paste is not copied and read at every click.
+      const text = paste.value;
+      answer = core.fillFromPaste(text === sentText ? null : text, override, states);
+      sentText = text;
       if (answer.names.length > 0) takeNames(answer.names);
       kind.value = override || answer.form;
       message.textContent = answer.message;
