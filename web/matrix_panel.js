@@ -121,7 +121,8 @@
       head.setAttribute('role', 'row');
       head.firstChild.setAttribute('role', 'gridcell');
       names.forEach((name, cause) => {
-        const header = element('th', { id: `cause-${cause + 1}`, scope: 'col' }, element('span', { textContent: name }));
+        const header = element('th', { id: `cause-${cause + 1}`, scope: 'col', title: name },
+                               element('span', { textContent: name }));
         header.setAttribute('role', 'columnheader');
         head.append(header);
       });
