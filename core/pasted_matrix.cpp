@@ -509,13 +509,13 @@ PastedMatrix readPastedMatrix(std::string_view text, std::optional<MatrixForm> f
                            [](const Row& r) { return labelLength(r) > 0; });
     };
     bool labelled = allLabelled(firstRow);
-    // As papers print a triangle, the first variable's row may also be its
-    // name and the dash on the diagonal ("1. Anxiety  —").
-    const Row& front = rows.front();
-    const std::size_t frontLabel = labelLength(front);
-    const bool nameAlone = header && header->size() == 1 && frontLabel == front.size();
-    const bool nameThenDash = frontLabel > 0 && frontLabel + 1 == front.size() && front.back().kind == CellKind::Dash;
-    if (header && labelled && (nameAlone || nameThenDash)) {
+    // A first row of a name, and at most the dash a paper prints on the
+    // diagonal, is the first variable's row of a triangle.
+    const Row& first = rows.front();
+    const std::size_t firstLabel = labelLength(first);
+    const bool nameAlone = header && header->size() == 1 && firstLabel == first.size();
+    const bool nameAndDash = firstLabel > 0 && firstLabel + 1 == first.size() && first.back().kind == CellKind::Dash;
+    if (header && labelled && (nameAlone || nameAndDash)) {
         header.reset();
         firstRow = 0;
     }
