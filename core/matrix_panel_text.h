@@ -1,60 +1,57 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "pasted_matrix.h"
 #include "path_model.h"
 
 // The captions of the panel that fills the R² boxes from a pasted matrix,
-// one set for the window's dialog and the browser page alike.
-namespace trelvin::matrix_panel_text {
+// and the texts it builds from a fit: one wording for the window and the
+// page alike.
+namespace trelvin {
 
+namespace panel_text {
 inline constexpr std::string_view kTitle = "R\u00b2 from a correlation matrix";
-inline constexpr std::string_view kPasteName = "Correlation matrix";
+inline constexpr std::string_view kPasteBox = "Correlation matrix";
 inline constexpr std::string_view kPasteHint =
-    "Paste a correlation matrix, a covariance matrix or raw data, as a paper or a spreadsheet prints it.";
-inline constexpr std::string_view kFormCaption = "Read as";
-inline constexpr std::string_view kGridCaption = "Paths: the effects in rows, their causes in columns";
+    "Paste a correlation matrix, a covariance matrix or raw data, as a spreadsheet, a paper or R prints it.";
+inline constexpr std::string_view kForm = "Read as";
+inline constexpr std::string_view kGrid = "Paths";
 inline constexpr std::string_view kGridHint =
-    "A click moves a cell from no path to a path in both models, to a path deleted in the smaller model, "
-    "and back.";
-inline constexpr std::string_view kEquationsCaption = "Equations";
-inline constexpr std::string_view kEffectHeader = "Effect";
-inline constexpr std::string_view kCausesHeader = "Causes: \u03b2 larger / smaller";
-inline constexpr std::string_view kR2LargerHeader = "R\u00b2 larger";
-inline constexpr std::string_view kR2SmallerHeader = "R\u00b2 smaller";
-inline constexpr std::string_view kRowLargerHeader = "Row, larger";
-inline constexpr std::string_view kRowSmallerHeader = "Row, smaller";
-inline constexpr std::string_view kNoteHeader = "Note";
-inline constexpr std::string_view kLeftOutMark = "\u2014";   // a row not taken
-inline constexpr std::string_view kDeletedBeta = "deleted";  // a deleted path's β in the smaller model
-inline constexpr std::string_view kDPrefix = "d = ";
-inline constexpr std::string_view kFillButton = "Use these R\u00b2";
+    "Each row is an effect, each column a cause. Click a cell, or press Space on it, to change its path.";
+inline constexpr std::string_view kCauseTip = "Cause: ";
+inline constexpr std::string_view kEffectTip = "Effect: ";
+inline constexpr std::string_view kLegend =
+    "\u2713 in both models    \u2717 deleted in the smaller model    blank: no path";
+inline constexpr std::string_view kEquations = "Equations";
+inline constexpr std::string_view kEffectColumn = "Effect";
+inline constexpr std::string_view kCausesColumn = "Causes (\u03b2 larger | smaller)";
+inline constexpr std::string_view kR2LargerColumn = "R\u00b2 larger";
+inline constexpr std::string_view kR2SmallerColumn = "R\u00b2 smaller";
+inline constexpr std::string_view kRowLargerColumn = "Row larger";
+inline constexpr std::string_view kRowSmallerColumn = "Row smaller";
+inline constexpr std::string_view kUse = "Use these R\u00b2";
+inline constexpr std::string_view kLeftOutRow = "left out";
+inline constexpr std::string_view kNoValue = "\u2014";
+}  // namespace panel_text
 
-// How the choice of form names each form.
-inline constexpr std::string_view formCaption(MatrixForm form) {
-    switch (form) {
-    case MatrixForm::Correlation: return "Correlation matrix";
-    case MatrixForm::Covariance: return "Covariance matrix";
-    case MatrixForm::Raw: return "Raw data";
-    }
-    return "Correlation matrix";
-}
+// What a grid cell shows of its state, so that no colour is needed to read
+// it: blank, "✓" or "✗", as the legend explains.
+std::string_view pathStateMark(PathState state);
 
-// A cell's state as a mark besides its colour, so that it reads in any
-// palette and for those who cannot tell the colours apart.
-inline constexpr std::string_view pathStateMark(PathState state) {
-    switch (state) {
-    case PathState::None: return "\u00b7";
-    case PathState::Both: return "\u2713";
-    case PathState::Deleted: return "\u2715";
-    }
-    return "\u00b7";
-}
+// An equation's causes with their β in each model, as the table of
+// equations shows them: "Anxiety 0.412 | 0.398; Stress 0.25 | deleted".
+std::string causesText(const Equation& equation, const std::vector<std::string>& names);
 
-// The significant digits a β and a shown R² are rounded to in the table; the
-// sheet takes every R² in full.
-inline constexpr int kBetaDigits = 3;
-inline constexpr int kShownR2Digits = 4;
+// The row an equation took in one model's list, or "left out".
+std::string rowText(int row);
 
-}  // namespace trelvin::matrix_panel_text
+// "d = 2" once a fit is accepted, "d = —" before.
+std::string dLine(const PathFit& fit);
+
+// Each left-out row's note, behind its effect's name: "Stress: R² = 0 in the
+// smaller model: …".
+std::vector<std::string> equationNotes(const PathFit& fit, const std::vector<std::string>& names);
+
+}  // namespace trelvin
