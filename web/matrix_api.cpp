@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "matrix_panel_text.h"
 #include "number_text.h"
@@ -17,7 +18,6 @@ namespace trelvin {
 namespace {
 
 using emscripten::val;
-namespace text = matrix_panel_text;
 
 constexpr PathState kStates[] = {PathState::None, PathState::Both, PathState::Deleted};
 constexpr MatrixForm kForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
@@ -30,36 +30,30 @@ PathState stateFromName(const std::string& name) {
     return PathState::None;
 }
 
-// {captions..., forms: [{value, caption}], states: {name: {next, words, mark}}}
+// {captions..., forms: [name], states: {name: {next, words, mark}}}
 val panelTexts() {
     val texts = val::object();
     const std::pair<const char*, std::string_view> captions[] = {
-        {"title", text::kTitle},
-        {"pasteName", text::kPasteName},
-        {"pasteHint", text::kPasteHint},
-        {"formCaption", text::kFormCaption},
-        {"gridCaption", text::kGridCaption},
-        {"gridHint", text::kGridHint},
-        {"equationsCaption", text::kEquationsCaption},
-        {"effectHeader", text::kEffectHeader},
-        {"causesHeader", text::kCausesHeader},
-        {"r2LargerHeader", text::kR2LargerHeader},
-        {"r2SmallerHeader", text::kR2SmallerHeader},
-        {"rowLargerHeader", text::kRowLargerHeader},
-        {"rowSmallerHeader", text::kRowSmallerHeader},
-        {"noteHeader", text::kNoteHeader},
-        {"leftOutMark", text::kLeftOutMark},
-        {"fillButton", text::kFillButton},
+        {"title", panel_text::kTitle},
+        {"pasteBox", panel_text::kPasteBox},
+        {"pasteHint", panel_text::kPasteHint},
+        {"form", panel_text::kForm},
+        {"grid", panel_text::kGrid},
+        {"gridHint", panel_text::kGridHint},
+        {"legend", panel_text::kLegend},
+        {"equations", panel_text::kEquations},
+        {"effectColumn", panel_text::kEffectColumn},
+        {"causesColumn", panel_text::kCausesColumn},
+        {"r2LargerColumn", panel_text::kR2LargerColumn},
+        {"r2SmallerColumn", panel_text::kR2SmallerColumn},
+        {"rowLargerColumn", panel_text::kRowLargerColumn},
+        {"rowSmallerColumn", panel_text::kRowSmallerColumn},
+        {"use", panel_text::kUse},
     };
     for (const auto& [name, caption] : captions) texts.set(name, str(caption));
 
     val forms = val::array();
-    for (const MatrixForm form : kForms) {
-        val item = val::object();
-        item.set("value", str(formName(form)));
-        item.set("caption", str(text::formCaption(form)));
-        forms.call<void>("push", item);
-    }
+    for (const MatrixForm form : kForms) forms.call<void>("push", str(formName(form)));
     texts.set("forms", forms);
 
     val states = val::object();
@@ -67,7 +61,7 @@ val panelTexts() {
         val item = val::object();
         item.set("next", str(pathStateName(nextPathState(state))));
         item.set("words", str(pathStateWords(state)));
-        item.set("mark", str(text::pathStateMark(state)));
+        item.set("mark", str(pathStateMark(state)));
         states.set(std::string(pathStateName(state)), item);
     }
     texts.set("states", states);
@@ -89,34 +83,17 @@ PathGrid gridFromJs(const val& states) {
     return grid;
 }
 
-val equationToJs(const Equation& equation, const PastedMatrix& matrix) {
-    const auto name = [&](int v) { return matrix.names[static_cast<std::size_t>(v)]; };
-    val causes = val::array();
-    for (const EquationCause& cause : equation.causes) {
-        val item = val::object();
-        item.set("cause", cause.cause);
-        item.set("name", name(cause.cause));
-        item.set("state", str(pathStateName(cause.state)));
-        item.set("betaLarger", generalNumberText(cause.betaLarger, text::kBetaDigits));
-        item.set("betaSmaller", cause.betaSmaller ? generalNumberText(*cause.betaSmaller, text::kBetaDigits)
-                                                  : std::string(text::kDeletedBeta));
-        causes.call<void>("push", item);
-    }
+// One row of the table of equations, in the window's texts; the R² in full,
+// as the sheet takes them.
+val equationToJs(const Equation& equation, const std::vector<std::string>& names) {
     val item = val::object();
     item.set("effect", equation.effect);
-    item.set("name", name(equation.effect));
-    item.set("causes", causes);
-    // The full text is the sheet's where the equation takes a row, and the
-    // value's own where it is left out (0).
-    const auto full = [](const std::string& sheetText, double r2) {
-        return sheetText.empty() ? generalNumberText(r2) : sheetText;
-    };
-    item.set("r2Larger", full(equation.r2LargerText, equation.r2Larger));
-    item.set("r2Smaller", full(equation.r2SmallerText, equation.r2Smaller));
-    item.set("r2LargerShown", generalNumberText(equation.r2Larger, text::kShownR2Digits));
-    item.set("r2SmallerShown", generalNumberText(equation.r2Smaller, text::kShownR2Digits));
-    item.set("rowLarger", equation.rowLarger);
-    item.set("rowSmaller", equation.rowSmaller);
+    item.set("name", names.at(static_cast<std::size_t>(equation.effect)));
+    item.set("causes", causesText(equation, names));
+    item.set("r2Larger", generalNumberText(equation.r2Larger));
+    item.set("r2Smaller", generalNumberText(equation.r2Smaller));
+    item.set("rowLarger", rowText(equation.rowLarger));
+    item.set("rowSmaller", rowText(equation.rowSmaller));
     item.set("noteLarger", equation.noteLarger);
     item.set("noteSmaller", equation.noteSmaller);
     return item;
@@ -129,7 +106,7 @@ val rowsToJs(const SheetRows& rows) {
 }
 
 // One reading of the panel: {accepted, fillable, message, form, names,
-// equations, lmr, smr, d, n, dLine}. `pasted` null stands for the text of
+// equations, notes, lmr, smr, d, n, dLine}. `pasted` null stands for the text of
 // the last call, which then is not read again: a paste of megabytes of raw
 // data takes a noticeable time to cross into wasm and to read, and a click
 // in the grid changes only the paths. `chosenForm` empty lets the core
@@ -158,13 +135,17 @@ val fillFromPasteJs(const val& pasted, const std::string& chosenForm, const val&
         for (const std::string& name : fill.matrix.names) names.call<void>("push", name);
     result.set("names", names);
     val equations = val::array();
-    for (const Equation& equation : fill.fit.equations) equations.call<void>("push", equationToJs(equation, fill.matrix));
+    for (const Equation& equation : fill.fit.equations)
+        equations.call<void>("push", equationToJs(equation, fill.matrix.names));
     result.set("equations", equations);
+    val notes = val::array();
+    for (const std::string& note : equationNotes(fill.fit, fill.matrix.names)) notes.call<void>("push", note);
+    result.set("notes", notes);
     result.set("lmr", rowsToJs(fill.fit.lmr));
     result.set("smr", rowsToJs(fill.fit.smr));
     result.set("d", fill.dText);
     result.set("n", fill.nText);
-    result.set("dLine", fill.fit.accepted ? std::string(text::kDPrefix) + fill.dText : std::string());
+    result.set("dLine", dLine(fill.fit));
     return result;
 }
 

@@ -25,26 +25,27 @@
     const title = element('h2', { id: 'matrix-title', textContent: texts.title });
     const hint = element('p', { id: 'matrix-hint', className: 'matrix-hint', textContent: texts.pasteHint });
     const paste = element('textarea', { id: 'matrix', rows: 8, spellcheck: false, autocomplete: 'off' });
-    paste.setAttribute('aria-label', texts.pasteName);
+    paste.setAttribute('aria-label', texts.pasteBox);
     paste.setAttribute('aria-describedby', 'matrix-hint');
     paste.setAttribute('wrap', 'off');
 
     const kind = element('select', { id: 'matrix-kind' });
-    for (const { value, caption } of texts.forms) kind.append(element('option', { value, textContent: caption }));
+    for (const form of texts.forms) kind.append(element('option', { value: form, textContent: form }));
     const kindRow = element('p', { className: 'matrix-kind-row' },
-                            element('label', { htmlFor: 'matrix-kind', textContent: texts.formCaption }), ' ', kind);
+                            element('label', { htmlFor: 'matrix-kind', textContent: texts.form }), ' ', kind);
     const message = element('p', { id: 'matrix-message', className: 'matrix-message' });
     message.setAttribute('role', 'status');
 
-    const gridCaption = element('h3', { id: 'matrix-grid-caption', textContent: texts.gridCaption });
+    const gridCaption = element('h3', { id: 'matrix-grid-caption', textContent: texts.grid });
     const gridHint = element('p', { id: 'matrix-grid-hint', className: 'matrix-hint', textContent: texts.gridHint });
+    const legend = element('p', { id: 'matrix-legend', className: 'matrix-hint', textContent: texts.legend });
     const gridRegion = element('div', { id: 'matrix-grid-region', className: 'matrix-scroll' });
 
-    const equationsCaption = element('h3', { id: 'equations-caption', textContent: texts.equationsCaption });
+    const equationsCaption = element('h3', { id: 'equations-caption', textContent: texts.equations });
     const equations = element('table', { id: 'equations' });
     equations.setAttribute('aria-labelledby', 'equations-caption');
-    const headers = [texts.effectHeader, texts.causesHeader, texts.r2LargerHeader, texts.r2SmallerHeader,
-                     texts.rowLargerHeader, texts.rowSmallerHeader, texts.noteHeader];
+    const headers = [texts.effectColumn, texts.causesColumn, texts.r2LargerColumn, texts.r2SmallerColumn,
+                     texts.rowLargerColumn, texts.rowSmallerColumn];
     equations.append(element('thead', {}, element('tr', {},
       ...headers.map((header) => element('th', { scope: 'col', textContent: header })))));
     const equationRows = element('tbody');
@@ -56,11 +57,13 @@
     equationsRegion.setAttribute('role', 'region');
     equationsRegion.setAttribute('aria-labelledby', 'equations-caption');
 
+    // Why an equation took no row in a model, under its effect's name.
+    const notes = element('ul', { id: 'equation-notes', className: 'matrix-notes' });
     const dLine = element('p', { id: 'matrix-d', className: 'matrix-d' });
-    const fill = element('button', { id: 'fill', type: 'button', textContent: texts.fillButton, disabled: true });
+    const fill = element('button', { id: 'fill', type: 'button', textContent: texts.use, disabled: true });
 
-    section.append(title, hint, paste, kindRow, message, gridCaption, gridHint, gridRegion,
-                   equationsCaption, equationsRegion, dLine, fill);
+    section.append(title, hint, paste, kindRow, message, gridCaption, gridHint, legend, gridRegion,
+                   equationsCaption, equationsRegion, notes, dLine, fill);
 
     // The grid: states[effect * variables + cause], as the core takes it.
     let names = [];
@@ -116,7 +119,7 @@
       const grid = element('table', { id: 'matrix-grid' });
       grid.setAttribute('role', 'grid');
       grid.setAttribute('aria-labelledby', 'matrix-grid-caption');
-      grid.setAttribute('aria-describedby', 'matrix-grid-hint');
+      grid.setAttribute('aria-describedby', 'matrix-grid-hint matrix-legend');
       const head = element('tr', { id: 'matrix-grid-causes' }, element('td', { className: 'corner' }));
       head.setAttribute('role', 'row');
       head.firstChild.setAttribute('role', 'gridcell');
@@ -179,33 +182,24 @@
     }
 
     function showEquations(answer) {
-      const causesOf = (equation) => {
-        const list = element('ul', { className: 'causes' });
-        for (const cause of equation.causes) {
-          const item = element('li', { textContent: `${cause.name} ${cause.betaLarger} / ${cause.betaSmaller}` });
-          item.dataset.state = cause.state;
-          list.append(item);
-        }
-        return list;
-      };
-      const r2Cell = (shown, full) => {
-        const cell = element('td', { className: 'number', textContent: shown, title: full });
-        cell.dataset.text = full;
+      const r2Cell = (text) => {
+        const cell = element('td', { className: 'number', textContent: text });
+        cell.dataset.text = text;
         return cell;
       };
-      const rowCell = (row) => element('td', { className: 'number', textContent: row > 0 ? String(row) : texts.leftOutMark });
+      const rowCell = (text, note) => element('td', { className: 'number', textContent: text, title: note });
       equationRows.replaceChildren(...answer.equations.map((equation) => {
         const row = element('tr', {},
           element('th', { scope: 'row', textContent: equation.name }),
-          element('td', {}, causesOf(equation)),
-          r2Cell(equation.r2LargerShown, equation.r2Larger),
-          r2Cell(equation.r2SmallerShown, equation.r2Smaller),
-          rowCell(equation.rowLarger),
-          rowCell(equation.rowSmaller),
-          element('td', { className: 'note', textContent: [equation.noteLarger, equation.noteSmaller].filter(Boolean).join(' ') }));
+          element('td', { className: 'causes', textContent: equation.causes }),
+          r2Cell(equation.r2Larger),
+          r2Cell(equation.r2Smaller),
+          rowCell(equation.rowLarger, equation.noteLarger),
+          rowCell(equation.rowSmaller, equation.noteSmaller));
         row.dataset.effect = String(equation.effect + 1);
         return row;
       }));
+      notes.replaceChildren(...answer.notes.map((note) => element('li', { textContent: note })));
     }
 
     let override = '';  // the form the user chose, or '' to take the detected one

@@ -55,12 +55,12 @@ function equations(page) {
     const cells = [...row.children];
     return {
       effect: cells[0].textContent,
-      causes: [...cells[1].querySelectorAll('li')].map((li) => li.textContent),
+      causes: cells[1].textContent,
       r2Larger: cells[2].dataset.text,
       r2Smaller: cells[3].dataset.text,
       shownLarger: cells[2].textContent,
       rows: [cells[4].textContent, cells[5].textContent],
-      note: cells[6].textContent,
+      rowNotes: [cells[4].title, cells[5].title],
     };
   }));
 }
@@ -95,9 +95,9 @@ describe('from a printed matrix to the verdict', () => {
     assert.deepEqual(table.map((e) => [e.effect, e.rows]), [['IQ', ['1', '1']], ['nAch', ['2', '2']], ['GPA', ['3', '3']]]);
     assert.equal(table[0].r2Larger, '0.09');
     assert.equal(table[1].r2Larger, '0.169604395604396');
-    assert.equal(table[1].shownLarger, '0.1696');
+    assert.equal(table[1].shownLarger, '0.169604395604396');
     assert.equal(table[1].r2Smaller, '0.1681');
-    assert.deepEqual(table[1].causes, ['SES 0.398 / 0.41', 'IQ 0.0407 / deleted']);
+    assert.equal(table[1].causes, 'SES 0.398 | 0.41; IQ 0.0407 | deleted');
     assert.equal(await page.$eval('#matrix-d', (e) => e.textContent), 'd = 2');
     assert.equal(await message(page), '');
 
@@ -144,9 +144,12 @@ describe('from a printed matrix to the verdict', () => {
     await tick(page, 2, 1, 'deleted');  // IQ's only cause: R² = 0 in the smaller model
     await tick(page, 3, 1, 'both');
     const table = await equations(page);
-    assert.deepEqual(table.map((e) => e.rows), [['1', '\u2014'], ['2', '1']]);
+    const leftOut = 'R\u00b2 = 0 in the smaller model: left out of its list, and the rows after it move up.';
+    assert.deepEqual(table.map((e) => e.rows), [['1', 'left out'], ['2', '1']]);
+    assert.deepEqual(table[0].rowNotes, ['', leftOut]);
     assert.equal(table[0].r2Smaller, '0');
-    assert.equal(table[0].note, 'R\u00b2 = 0 in the smaller model: left out of its list, and the rows after it move up.');
+    assert.deepEqual(await page.$$eval('#equation-notes li', (items) => items.map((li) => li.textContent)),
+                     [`IQ: ${leftOut}`]);
     await page.click('#fill');
     assert.deepEqual([await value(page, 'smr-1'), await value(page, 'smr-2'), await value(page, 'd')],
                      ['0.1681', '', '1']);
@@ -165,7 +168,7 @@ describe('refusals', () => {
     assert.equal(await message(page), 'The correlation of \u201cGPA\u201d and \u201cIQ\u201d is 1.57, beyond \u22121 to 1.');
     assert.equal(await page.$eval('#fill', (b) => b.disabled), true);
     assert.equal(await page.$$eval('#equations tbody tr', (rows) => rows.length), 0);
-    assert.equal(await page.$eval('#matrix-d', (e) => e.textContent), '');
+    assert.equal(await page.$eval('#matrix-d', (e) => e.textContent), 'd = \u2014');
     await page.click('#fill');
     assert.equal(await value(page, 'lmr-1'), '0.5');
 
@@ -194,13 +197,13 @@ describe('the grid', () => {
     const page = await openPage();
     await paste(page, printed);
     const cell = () => page.$eval('#path-3-2', (b) => [b.dataset.state, b.getAttribute('aria-label'), b.textContent]);
-    assert.deepEqual(await cell(), ['none', 'IQ \u2192 nAch: no path', '\u00b7']);
+    assert.deepEqual(await cell(), ['none', 'IQ \u2192 nAch: no path', '']);
     await page.click('#path-3-2');
     assert.deepEqual(await cell(), ['both', 'IQ \u2192 nAch: in both models', '\u2713']);
     await page.click('#path-3-2');
-    assert.deepEqual(await cell(), ['deleted', 'IQ \u2192 nAch: deleted in the smaller model', '\u2715']);
+    assert.deepEqual(await cell(), ['deleted', 'IQ \u2192 nAch: deleted in the smaller model', '\u2717']);
     await page.click('#path-3-2');
-    assert.deepEqual(await cell(), ['none', 'IQ \u2192 nAch: no path', '\u00b7']);
+    assert.deepEqual(await cell(), ['none', 'IQ \u2192 nAch: no path', '']);
     assert.equal(await page.$('#path-2-2'), null, 'no variable causes itself');
     await page.close();
   });
