@@ -38,7 +38,8 @@
 
     const gridCaption = element('h3', { id: 'matrix-grid-caption', textContent: texts.grid });
     const gridHint = element('p', { id: 'matrix-grid-hint', className: 'matrix-hint', textContent: texts.gridHint });
-    const legend = element('p', { id: 'matrix-legend', className: 'matrix-hint', textContent: texts.legend });
+    const legend = element('ul', { id: 'matrix-legend', className: 'matrix-legend' },
+      ...[texts.legendBoth, texts.legendDeleted, texts.legendNone].map((entry) => element('li', { textContent: entry })));
     const gridRegion = element('div', { id: 'matrix-grid-region', className: 'matrix-scroll' });
 
     const equationsCaption = element('h3', { id: 'equations-caption', textContent: texts.equations });
