@@ -184,6 +184,9 @@
     results.forEach((element) => resized.observe(element));
     elements.find((element) => element.tagName === 'INPUT').focus();
     document.documentElement.dataset.ready = 'true';
+    // The matrix panel (matrix_panel.js) builds itself on the same module.
+    window.trelvinModule = module;
+    window.dispatchEvent(new Event('trelvin-core'));
   }, (problem) => {
     coreProblem = problem.message;
     trelvinCoreProblem(coreProblem);

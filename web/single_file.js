@@ -35,4 +35,5 @@ replaceOnce('<script src="trelvin.js"></script>',
             `${inline('trelvin.js')}\n<script>var trelvinWasmBase64 = "${wasm}";</script>`);
 replaceOnce('<script src="loader.js"></script>', inline('loader.js'));
 replaceOnce('<script src="page.js"></script>', inline('page.js'));
+replaceOnce('<script src="matrix_panel.js"></script>', inline('matrix_panel.js'));
 fs.writeFileSync(path.join(outDir, name), html);

@@ -1,8 +1,12 @@
 # Shared by the scripts: installs what a fresh Debian 12 machine lacks, and
 # stays quiet when everything is present.
 
-# Packages every build needs; rsvg-convert draws the PNG icons from the SVG.
-TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev qt6-base-dev fonts-dejavu-core librsvg2-bin)
+# Packages every build needs; rsvg-convert draws the PNG icons from the SVG,
+# Eigen solves the regressions of a pasted matrix.
+TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev libeigen3-dev qt6-base-dev fonts-dejavu-core librsvg2-bin)
+# What the suite needs beyond a build: R and lavaan, against which the R²
+# from a pasted matrix and the test on them are checked.
+TRELVIN_TEST_PACKAGES=(r-base-core r-cran-lavaan)
 # What CPack needs, beyond a build, for the Debian package: dpkg-shlibdeps
 # for its Depends, and file to tell it which installed files are programs.
 TRELVIN_PACKAGE_PACKAGES=(dpkg-dev file)
@@ -12,7 +16,7 @@ TRELVIN_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # What the web preset needs: Debian's emscripten (with node), fast_float for
 # the core's number parsing there, and GoogleTest's sources for its suite.
-TRELVIN_WEB_PACKAGES=(cmake ninja-build emscripten nodejs libfast-float-dev libboost-math-dev libgtest-dev)
+TRELVIN_WEB_PACKAGES=(cmake ninja-build emscripten nodejs libfast-float-dev libboost-math-dev libeigen3-dev libgtest-dev)
 
 ensure_packages() {
     local missing=() package
