@@ -409,10 +409,11 @@ PastedMatrix readSquare(const std::vector<Row>& rows, Shape shape, std::optional
                                                {quoted(names[i]), quoted(names[j]), cellText(*at(i, j))}));
     } else {
         // Scaled by each standard deviation apart: their product could
-        // overflow where the correlation itself is fine.
+        // overflow where the correlation itself is fine; each one computed
+        // once and mirrored, so the matrix stays exactly symmetric.
         const Eigen::VectorXd sd = m.diagonal().array().sqrt();
-        m = (m.array() / sd.array().replicate(1, m.cols())).matrix();
-        m = (m.array() / sd.transpose().array().replicate(m.rows(), 1)).matrix();
+        for (Eigen::Index i = 0; i < m.rows(); ++i)
+            for (Eigen::Index j = 0; j < i; ++j) m(i, j) = m(j, i) = m(i, j) / sd(i) / sd(j);
         m.diagonal().setOnes();
     }
     return accepted(form, names, m);
