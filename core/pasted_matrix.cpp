@@ -279,7 +279,13 @@ Shape shapeOf(const std::vector<Row>& rows, std::size_t nameCount, std::optional
 
 std::vector<std::string> defaultNames(std::size_t count) {
     std::vector<std::string> names;
-    for (std::size_t i = 1; i <= count; ++i) names.push_back("V" + std::to_string(i));
+    // Appended rather than "V" + to_string(i): GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about the concatenation.
+    for (std::size_t i = 1; i <= count; ++i) {
+        std::string name = "V";
+        name += std::to_string(i);
+        names.push_back(std::move(name));
+    }
     return names;
 }
 
