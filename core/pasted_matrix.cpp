@@ -460,7 +460,7 @@ PastedMatrix readRaw(const std::vector<Row>& rows, std::size_t firstRow, const s
                                     count(complete)}));
 
     const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> data(
-        values.data(), complete, static_cast<Eigen::Index>(columns));
+        values.data(), static_cast<Eigen::Index>(complete), static_cast<Eigen::Index>(columns));
     // Centred first: sums of squares of raw values lose the variance of data
     // far from zero.
     const Eigen::RowVectorXd mean = data.colwise().mean();
