@@ -109,9 +109,11 @@ Cell readCell(std::string_view text, bool decimalComma) {
 }
 
 // A line's cells. Tabs or semicolons make it a spreadsheet's line: they
-// alone separate, empty cells count, and a comma is a decimal comma.
+// alone separate, and empty cells count. In a text that holds tabs or
+// semicolons anywhere a comma is a decimal comma, also on a line without
+// them (the first row of a triangle, "1,00"), whose cells spaces separate.
 // Otherwise spaces and commas separate, as papers and R print.
-Row readLine(std::string_view line) {
+Row readLine(std::string_view line, bool decimalComma) {
     Row row;
     const bool fields = line.find_first_of("\t;") != std::string_view::npos;
     if (fields) {
@@ -124,12 +126,13 @@ Row readLine(std::string_view line) {
         }
         return row;
     }
+    const auto separates = [&](char c) { return isBlank(c) || (c == ',' && !decimalComma); };
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == ',' || isBlank(line[i]))) ++i;
+        while (i < line.size() && separates(line[i])) ++i;
         std::size_t end = i;
-        while (end < line.size() && line[end] != ' ' && line[end] != ',' && !isBlank(line[end])) ++end;
-        if (end > i) row.push_back(readCell(line.substr(i, end - i), false));
+        while (end < line.size() && !separates(line[end])) ++end;
+        if (end > i) row.push_back(readCell(line.substr(i, end - i), decimalComma));
         i = end;
     }
     // A no-break space alone between numbers is a separator too.
@@ -143,7 +146,7 @@ Row readLine(std::string_view line) {
         while (!rest.empty()) {
             const std::size_t at = rest.find("\u00a0");
             const std::string_view part = rest.substr(0, at);
-            if (!part.empty()) split.push_back(readCell(part, false));
+            if (!part.empty()) split.push_back(readCell(part, decimalComma));
             if (at == std::string_view::npos) break;
             rest.remove_prefix(at + 2);
         }
@@ -154,12 +157,13 @@ Row readLine(std::string_view line) {
 std::vector<Row> readLines(std::string_view text) {
     if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
     std::vector<Row> rows;
+    const bool decimalComma = text.find_first_of("\t;") != std::string_view::npos;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
-        Row row = readLine(line);
+        Row row = readLine(line, decimalComma);
         const bool blank = std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.kind == CellKind::Empty; });
         if (!blank) rows.push_back(std::move(row));
         if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;

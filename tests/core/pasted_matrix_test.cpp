@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1, 0, -0.12},
         ReadCase{"decimal commas between tabs", "1\t0,45\n0,45\t1", {}, MatrixForm::Correlation, {"V1", "V2"}, 1, 0,
                  0.45},
+        ReadCase{"decimal commas, a first row without a tab", "1,00\n0,45\t1,00", {}, MatrixForm::Correlation,
+                 {"V1", "V2"}, 1, 0, 0.45},
         ReadCase{"decimal commas between semicolons", "1;0,45;0,30\r\n0,45;1;0,50\r\n0,30;0,50;1\r\n", {},
                  MatrixForm::Correlation, kV3, 2, 1, 0.50},
         ReadCase{"significance stars after numbers", "1\n.45** 1\n.30* .50*** 1", {}, MatrixForm::Correlation, kV3,
