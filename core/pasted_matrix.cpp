@@ -224,7 +224,17 @@ std::optional<std::vector<std::string>> headerNames(const Row& row) {
     return names;
 }
 
-std::string quoted(std::string_view name) { return "\u201c" + std::string(name) + "\u201d"; }
+// A pasted text as a message shows it: cut after 40 bytes, at the start of a
+// character, so that a message stays one line whatever was pasted.
+std::string shown(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest) return std::string(text);
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "\u2026";
+}
+
+std::string quoted(std::string_view name) { return "\u201c" + shown(name) + "\u201d"; }
 
 PastedMatrix refused(std::string message) {
     PastedMatrix matrix;
@@ -334,7 +344,7 @@ PastedMatrix accepted(MatrixForm form, std::vector<std::string> names, const Eig
     return matrix;
 }
 
-std::string cellText(const Cell& cell) { return std::string(cell.text); }
+std::string cellText(const Cell& cell) { return shown(cell.text); }
 
 PastedMatrix readSquare(const std::vector<Row>& rows, Shape shape, std::optional<MatrixForm> override,
                         const std::vector<std::string>& names) {

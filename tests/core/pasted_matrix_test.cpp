@@ -169,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a square without a usable diagonal", "0 .5\n.5 0", {}, std::string(matrix_text::kUnknownForm)},
         RefusalCase{"a matrix chosen for raw data's shape", "1 2\n3 4\n5 6", MatrixForm::Correlation,
                     std::string(matrix_text::kUnknownForm)},
+        RefusalCase{"a long word is cut in the message", "1\n" + std::string(31, 'x') + "\u00e9\u00e9\u00e9\u00e9\u00e9 1", {},
+                    "Row \u201cV2\u201d, column \u201cV1\u201d of the matrix holds \u201c" + std::string(31, 'x') +
+                        "\u00e9\u00e9\u00e9\u00e9\u2026\u201d, which is not a number."},
         RefusalCase{"hex and infinity are not numbers", "1\ninf 1", {},
                     "Row \u201cV2\u201d, column \u201cV1\u201d of the matrix holds \u201cinf\u201d, which is not a number."}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return "case" + std::to_string(param.index); });
