@@ -63,6 +63,8 @@ void checkFit(const PastedMatrix& matrix, const PathFit& fit) {
         require(e.r2Larger >= -1e-12 && e.r2Larger < 1.0 && e.r2Smaller >= -1e-12 && e.r2Smaller < 1.0,
                 "an R² outside [0, 1)");
         require(e.r2Smaller <= e.r2Larger + 1e-6, "a smaller model explaining more than the larger");
+        const EquationTexts texts = equationTexts(matrix, e);
+        require(!texts.effect.empty() && !texts.causes.empty(), "an equation's row in the table without its names");
         if (e.rowLarger > 0) require(e.rowLarger == ++larger, "the larger model's rows out of order");
         if (e.rowSmaller > 0) require(e.rowSmaller == ++smaller, "the smaller model's rows out of order");
         require((e.rowLarger == 0) == !e.noteLarger.empty(), "a left-out equation without its note, or a note on a row");
