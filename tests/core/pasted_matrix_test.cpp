@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ReadCase {
     int column;
     double r;
 };
+
+// Test names in ctest show what a case is rather than its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 
 class ReadsPaste : public testing::TestWithParam<ReadCase> {};
 
@@ -112,6 +116,8 @@ struct RefusalCase {
     std::optional<MatrixForm> override;
     std::string message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.what; }
 
 class RefusesPaste : public testing::TestWithParam<RefusalCase> {};
 
