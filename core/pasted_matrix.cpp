@@ -509,7 +509,13 @@ PastedMatrix readPastedMatrix(std::string_view text, std::optional<MatrixForm> f
                            [](const Row& r) { return labelLength(r) > 0; });
     };
     bool labelled = allLabelled(firstRow);
-    if (header && labelled && header->size() == 1 && labelLength(rows.front()) == rows.front().size()) {
+    // A first row of a name, and at most the dash a paper prints on the
+    // diagonal, is the first variable's row of a triangle.
+    const Row& first = rows.front();
+    const std::size_t firstLabel = labelLength(first);
+    const bool nameAlone = header && header->size() == 1 && firstLabel == first.size();
+    const bool nameAndDash = firstLabel > 0 && firstLabel + 1 == first.size() && first.back().kind == CellKind::Dash;
+    if (header && labelled && (nameAlone || nameAndDash)) {
         header.reset();
         firstRow = 0;
     }
