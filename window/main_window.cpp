@@ -20,6 +20,7 @@
 #include "fault_message.h"
 #include "label_wrap.h"
 #include "layout_scale.h"
+#include "path_model.h"
 #include "result_label.h"
 #include "written_results.h"
 
@@ -262,6 +263,27 @@ void MainWindow::paste(EntryBox* box, const QString& text) {
         target->selectAll();
         target->insert(fromUtf8(values.values[k]));
     }
+}
+
+// Goes through the core's own fill of a sheet, so the window and the page
+// write the same boxes; only the boxes whose text changes are touched.
+void MainWindow::useMatrixFill(const MatrixFill& fill) {
+    std::vector<std::pair<QLineEdit*, std::string*>> boxes;
+    ComparisonSheet filled;
+    const auto box = [this, &boxes](const QString& name, std::string& field) {
+        auto* found = findChild<QLineEdit*>(name);
+        field = found->text().toStdString();
+        boxes.emplace_back(found, &field);
+    };
+    for (int i = 1; i <= kRows; ++i) {
+        box(QStringLiteral("lmr(%1)").arg(i), filled.lmr(i));
+        box(QStringLiteral("smr(%1)").arg(i), filled.smr(i));
+    }
+    box(QStringLiteral("n"), filled.n);
+    box(QStringLiteral("d"), filled.d);
+    useFill(fill, filled);
+    for (const auto& [found, field] : boxes)
+        if (found->text().toStdString() != *field) found->setText(fromUtf8(*field));
 }
 
 void MainWindow::compute() {
