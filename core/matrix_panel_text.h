@@ -22,8 +22,10 @@ inline constexpr std::string_view kGridHint =
     "Each row is an effect, each column a cause. Click a cell, or press Space on it, to change its path.";
 inline constexpr std::string_view kCauseTip = "Cause: ";
 inline constexpr std::string_view kEffectTip = "Effect: ";
-inline constexpr std::string_view kLegend =
-    "\u2713 in both models    \u2717 deleted in the smaller model    blank: no path";
+// The legend of the grid's marks, one entry for each state.
+inline constexpr std::string_view kLegendBoth = "\u2713 in both models";
+inline constexpr std::string_view kLegendDeleted = "\u2717 deleted in the smaller model";
+inline constexpr std::string_view kLegendNone = "blank: no path";
 inline constexpr std::string_view kEquations = "Equations";
 inline constexpr std::string_view kEffectColumn = "Effect";
 inline constexpr std::string_view kCausesColumn = "Causes (\u03b2 larger | smaller)";

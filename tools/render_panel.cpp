@@ -1,7 +1,10 @@
 // Renders the matrix panel, with a printed correlation table pasted and its
 // paths ticked, to a PNG: for looking at the panel without a display.
 //
-//     render_panel OUTPUT.png [--font-size POINTS] [--dark] [--variables COUNT]
+// Run it on the tests' desktop-sized offscreen screen, since the panel
+// grows only as far as its screen lets it:
+//
+//     QT_QPA_PLATFORM=offscreen:configfile=tests/window/offscreen_screen.json render_panel OUTPUT.png [--font-size POINTS] [--dark] [--variables COUNT]
 //
 // --variables pastes a matrix of that many variables instead, with a path
 // from each to the next, to see how a large grid scrolls.
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 
 #include "dark_palette.h"
 #include "matrix_panel.h"
@@ -76,8 +80,10 @@ int main(int argc, char* argv[]) {
         ->setPlainText(variables > 0 ? equicorrelated(variables) : QString::fromUtf8(kPrinted));
     panel.readNow();
     if (variables > 0) {
-        for (int v = 1; v < variables; ++v) tick(grid, v - 1, v, v % 3 == 0 ? 2 : 1);
-        grid->scrollToTop();
+        // A chain of paths through the first variables, as many equations as
+        // the window holds.
+        for (int v = 1; v < std::min(variables, 13); ++v) tick(grid, v - 1, v, v % 3 == 0 ? 2 : 1);
+        grid->scrollTo(grid->model()->index(0, 0));
     } else {
         const int paths[][3] = {{0, 1, 1}, {0, 2, 2}, {1, 2, 1}, {0, 3, 2}, {1, 3, 2},
                                 {2, 3, 1}, {1, 4, 2}, {2, 4, 1}, {3, 4, 1}};

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "main_window.h"
 #include "matrix_panel_text.h"
@@ -26,6 +28,9 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 // Long enough that typing a matrix by hand is not read at every key, short
 // enough that the grid seems to follow the text.
 constexpr int kPauseMs = 200;
+
+constexpr int kPasteColumns = 40;
+constexpr int kPasteLines = 8;
 
 constexpr MatrixForm kForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
 
@@ -68,7 +73,14 @@ void MatrixPanel::createControls() {
     paste_->setPlaceholderText(fromUtf8(panel_text::kPasteHint));
     paste_->setLineWrapMode(QPlainTextEdit::NoWrap);  // a matrix's rows stay rows
     paste_->setTabChangesFocus(true);                  // so the keyboard can leave it
-    paste_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The desktop's fixed-width font, so a printed table's columns line up,
+    // at the size of the panel's own text.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font().pointSizeF());
+    paste_->setFont(fixed);
+    // Room for a printed table's rows without scrolling sideways at once.
+    paste_->setMinimumSize(paste_->fontMetrics().averageCharWidth() * kPasteColumns,
+                           paste_->fontMetrics().lineSpacing() * kPasteLines);
 
     form_ = new QComboBox(this);
     form_->setObjectName(QStringLiteral("matrix-kind"));
@@ -82,6 +94,8 @@ void MatrixPanel::createControls() {
     grid_->setObjectName(QStringLiteral("paths"));
     grid_->setAccessibleName(fromUtf8(panel_text::kGrid));
     grid_->setAccessibleDescription(fromUtf8(panel_text::kGridHint));
+    // The grid takes the width of its cells, the paste box the rest.
+    grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     equations_ = new QTableWidget(0, kColumns, this);
     equations_->setObjectName(QStringLiteral("equations"));
@@ -94,6 +108,9 @@ void MatrixPanel::createControls() {
     equations_->setTabKeyNavigation(false);
     equations_->setWordWrap(false);
     equations_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The table asks for room for every row and column; the panel grows to
+    // it, as far as the screen allows, when a fit brings more equations.
+    equations_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     notes_ = textLine(this);
     notes_->setObjectName(QStringLiteral("notes"));
@@ -140,18 +157,27 @@ void MatrixPanel::createControls() {
     hint->setText(fromUtf8(panel_text::kGridHint));
     gridColumn->addWidget(hint);
     gridColumn->addWidget(grid_, 1);
-    QLabel* legend = textLine(this);
-    legend->setText(fromUtf8(panel_text::kLegend));
-    gridColumn->addWidget(legend);
+    auto* legend = new QHBoxLayout;
+    for (const std::string_view entry : {panel_text::kLegendBoth, panel_text::kLegendDeleted, panel_text::kLegendNone}) {
+        // Each entry whole on its line: a mark parted from its words reads
+        // as another entry.
+        auto* label = new QLabel(fromUtf8(entry), this);
+        label->setTextFormat(Qt::PlainText);
+        legend->addWidget(label);
+    }
+    legend->addStretch(1);
+    gridColumn->addLayout(legend);
 
     auto* top = new QHBoxLayout;
     top->addLayout(pasteColumn, 1);
-    top->addLayout(gridColumn, 1);
+    top->addLayout(gridColumn);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 3);
+    // The paste and the grid take the room to spare; the table of equations
+    // asks only for its rows.
+    layout->addLayout(top, 1);
     layout->addWidget(caption(panel_text::kEquations, equations_, this));
-    layout->addWidget(equations_, 2);
+    layout->addWidget(equations_);
     layout->addWidget(notes_);
     layout->addWidget(d_);
     layout->addWidget(buttons);
@@ -179,7 +205,17 @@ void MatrixPanel::showFill() {
     message_->setText(fromUtf8(fill_.message));
     d_->setText(fromUtf8(dLine(fill_.fit)));
     showEquations();
+    growToFit();
     use_->setEnabled(fill_.fit.accepted && !fill_.fit.equations.empty());
+}
+
+// Grows the panel to show a larger grid or wider equations whole, and never
+// shrinks it: the room a user gave it stays. It stays on the screen.
+void MatrixPanel::growToFit() {
+    layout()->activate();
+    QSize wanted = sizeHint().expandedTo(size());
+    if (const QScreen* where = screen()) wanted = wanted.boundedTo(where->availableGeometry().size() * 9 / 10);
+    if (wanted.width() > width() || wanted.height() > height()) resize(wanted.expandedTo(size()));
 }
 
 void MatrixPanel::showEquations() {
@@ -201,6 +237,9 @@ void MatrixPanel::showEquations() {
     }
     QStringList notes;
     for (const std::string& note : equationNotes(fill_.fit, names)) notes << fromUtf8(note);
+    // The columns' widths now, not at the next paint, so the panel can grow to them.
+    equations_->resizeColumnsToContents();
+    equations_->updateGeometry();
     notes_->setText(notes.join(u'\n'));
     notes_->setVisible(!notes.isEmpty());
 }

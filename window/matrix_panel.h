@@ -44,6 +44,7 @@ private:
     void createControls();
     void showFill();
     void showEquations();
+    void growToFit();
 
     QPlainTextEdit* paste_ = nullptr;
     QComboBox* form_ = nullptr;
