@@ -201,6 +201,15 @@ TEST_F(MatrixPanelTest, CellsTellTheirPathAndStateAndTheKeyboardSkipsTheDiagonal
     pressSpace(0, 2);
     EXPECT_EQ(cellInterface->text(QAccessible::Description), "no path");
 
+    // Tab leads from the paste box through the form's choice to the grid.
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    pasteBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+
     EXPECT_FALSE(cell(2, 2).flags() & Qt::ItemIsEnabled);
     grid()->setCurrentIndex(cell(1, 2));
     QTest::keyClick(grid(), Qt::Key_Right);
