@@ -31,6 +31,9 @@ PathGridView::PathGridView(PathGridModel* model, QWidget* parent) : QTableView(p
     verticalHeader()->setSectionsClickable(false);
     sizeCells();
     connect(this, &QAbstractItemView::clicked, model_, &PathGridModel::cycle);
+    // Two quick clicks are two steps, as a user clicking on to "deleted"
+    // means them: the second arrives as a double click and no click.
+    connect(this, &QAbstractItemView::doubleClicked, model_, &PathGridModel::cycle);
     // New names can need a wider or taller header, and new variables more room.
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
     connect(model_, &QAbstractItemModel::headerDataChanged, this, [this] { updateGeometry(); });

@@ -93,6 +93,20 @@ TEST_F(MatrixPanelTest, APrintedTriangleTickedAndUsedGivesLavaansQ) {
     EXPECT_EQ(mark(0, 1), "\u2713");
     EXPECT_EQ(mark(0, 2), "\u2717");
     EXPECT_EQ(mark(0, 4), "");
+
+    // Two quick clicks, the second of which the desktop delivers as a
+    // double click, take a cell two steps on.
+    const QPoint at = grid()->visualRect(cell(0, 4)).center();
+    QWidget* cells = grid()->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+    QTest::mousePress(cells, Qt::LeftButton, {}, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &doubleClick);
+    QTest::mouseRelease(cells, Qt::LeftButton, {}, at);
+    EXPECT_EQ(mark(0, 4), "\u2717");
+    click(0, 4);
+    EXPECT_EQ(mark(0, 4), "");
     EXPECT_EQ(panelLabel("matrix-message"), "");
     EXPECT_EQ(panelLabel("d"), "d = 4");
     ASSERT_EQ(equations()->rowCount(), 4);
