@@ -126,7 +126,11 @@ TEST_F(MatrixPanelTest, APrintedTriangleTickedAndUsedGivesLavaansQ) {
     box("smr(5)")->setText("0.3");
     box("n")->setText("250");
     ASSERT_TRUE(use()->isEnabled());
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     use()->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));  // brought forward for Compute
     EXPECT_EQ(box("lmr(1)")->text(), "0.1764");
     EXPECT_EQ(box("lmr(2)")->text(), equation(1, 2));
     EXPECT_EQ(box("smr(4)")->text(), equation(3, 3));
