@@ -109,9 +109,11 @@ Cell readCell(std::string_view text, bool decimalComma) {
 }
 
 // A line's cells. Tabs or semicolons make it a spreadsheet's line: they
-// alone separate, empty cells count, and a comma is a decimal comma.
+// alone separate, and empty cells count. In a text that holds tabs or
+// semicolons anywhere a comma is a decimal comma, also on a line without
+// them (the first row of a triangle, "1,00"), whose cells spaces separate.
 // Otherwise spaces and commas separate, as papers and R print.
-Row readLine(std::string_view line) {
+Row readLine(std::string_view line, bool decimalComma) {
     Row row;
     const bool fields = line.find_first_of("\t;") != std::string_view::npos;
     if (fields) {
@@ -124,12 +126,13 @@ Row readLine(std::string_view line) {
         }
         return row;
     }
+    const auto separates = [&](char c) { return isBlank(c) || (c == ',' && !decimalComma); };
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == ',' || isBlank(line[i]))) ++i;
+        while (i < line.size() && separates(line[i])) ++i;
         std::size_t end = i;
-        while (end < line.size() && line[end] != ' ' && line[end] != ',' && !isBlank(line[end])) ++end;
-        if (end > i) row.push_back(readCell(line.substr(i, end - i), false));
+        while (end < line.size() && !separates(line[end])) ++end;
+        if (end > i) row.push_back(readCell(line.substr(i, end - i), decimalComma));
         i = end;
     }
     // A no-break space alone between numbers is a separator too.
@@ -143,7 +146,7 @@ Row readLine(std::string_view line) {
         while (!rest.empty()) {
             const std::size_t at = rest.find("\u00a0");
             const std::string_view part = rest.substr(0, at);
-            if (!part.empty()) split.push_back(readCell(part, false));
+            if (!part.empty()) split.push_back(readCell(part, decimalComma));
             if (at == std::string_view::npos) break;
             rest.remove_prefix(at + 2);
         }
@@ -154,12 +157,13 @@ Row readLine(std::string_view line) {
 std::vector<Row> readLines(std::string_view text) {
     if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
     std::vector<Row> rows;
+    const bool decimalComma = text.find_first_of("\t;") != std::string_view::npos;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
-        Row row = readLine(line);
+        Row row = readLine(line, decimalComma);
         const bool blank = std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.kind == CellKind::Empty; });
         if (!blank) rows.push_back(std::move(row));
         if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
@@ -220,7 +224,17 @@ std::optional<std::vector<std::string>> headerNames(const Row& row) {
     return names;
 }
 
-std::string quoted(std::string_view name) { return "\u201c" + std::string(name) + "\u201d"; }
+// A pasted text as a message shows it: cut after 40 bytes, at the start of a
+// character, so that a message stays one line whatever was pasted.
+std::string shown(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest) return std::string(text);
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "\u2026";
+}
+
+std::string quoted(std::string_view name) { return "\u201c" + shown(name) + "\u201d"; }
 
 PastedMatrix refused(std::string message) {
     PastedMatrix matrix;
@@ -279,7 +293,13 @@ Shape shapeOf(const std::vector<Row>& rows, std::size_t nameCount, std::optional
 
 std::vector<std::string> defaultNames(std::size_t count) {
     std::vector<std::string> names;
-    for (std::size_t i = 1; i <= count; ++i) names.push_back("V" + std::to_string(i));
+    // Appended rather than "V" + to_string(i): GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about the concatenation.
+    for (std::size_t i = 1; i <= count; ++i) {
+        std::string name = "V";
+        name += std::to_string(i);
+        names.push_back(std::move(name));
+    }
     return names;
 }
 
@@ -324,7 +344,7 @@ PastedMatrix accepted(MatrixForm form, std::vector<std::string> names, const Eig
     return matrix;
 }
 
-std::string cellText(const Cell& cell) { return std::string(cell.text); }
+std::string cellText(const Cell& cell) { return shown(cell.text); }
 
 PastedMatrix readSquare(const std::vector<Row>& rows, Shape shape, std::optional<MatrixForm> override,
                         const std::vector<std::string>& names) {
@@ -409,10 +429,11 @@ PastedMatrix readSquare(const std::vector<Row>& rows, Shape shape, std::optional
                                                {quoted(names[i]), quoted(names[j]), cellText(*at(i, j))}));
     } else {
         // Scaled by each standard deviation apart: their product could
-        // overflow where the correlation itself is fine.
+        // overflow where the correlation itself is fine; each one computed
+        // once and mirrored, so the matrix stays exactly symmetric.
         const Eigen::VectorXd sd = m.diagonal().array().sqrt();
-        m = (m.array() / sd.array().replicate(1, m.cols())).matrix();
-        m = (m.array() / sd.transpose().array().replicate(m.rows(), 1)).matrix();
+        for (Eigen::Index i = 0; i < m.rows(); ++i)
+            for (Eigen::Index j = 0; j < i; ++j) m(i, j) = m(j, i) = m(i, j) / sd(i) / sd(j);
         m.diagonal().setOnes();
     }
     return accepted(form, names, m);
@@ -453,7 +474,7 @@ PastedMatrix readRaw(const std::vector<Row>& rows, std::size_t firstRow, const s
                                     count(complete)}));
 
     const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> data(
-        values.data(), complete, static_cast<Eigen::Index>(columns));
+        values.data(), static_cast<Eigen::Index>(complete), static_cast<Eigen::Index>(columns));
     // Centred first: sums of squares of raw values lose the variance of data
     // far from zero.
     const Eigen::RowVectorXd mean = data.colwise().mean();

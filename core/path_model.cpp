@@ -179,6 +179,24 @@ PathFit fitPaths(const PastedMatrix& matrix, const PathGrid& given) {
     return fit;
 }
 
+EquationTexts equationTexts(const PastedMatrix& matrix, const Equation& equation) {
+    const auto name = [&](int variable) { return matrix.names.at(static_cast<std::size_t>(variable)); };
+    EquationTexts texts;
+    texts.effect = name(equation.effect);
+    for (const EquationCause& cause : equation.causes) {
+        if (!texts.causes.empty()) texts.causes += ", ";
+        texts.causes += name(cause.cause) + " " + generalNumberText(cause.betaLarger, 3) + " / " +
+                        (cause.betaSmaller ? generalNumberText(*cause.betaSmaller, 3) : std::string("deleted"));
+    }
+    texts.r2Larger = generalNumberText(equation.r2Larger);
+    texts.r2Smaller = generalNumberText(equation.r2Smaller);
+    texts.rowLarger = equation.rowLarger > 0 ? std::to_string(equation.rowLarger) : "left out";
+    texts.rowSmaller = equation.rowSmaller > 0 ? std::to_string(equation.rowSmaller) : "left out";
+    return texts;
+}
+
+std::string dLine(const PathFit& fit) { return "d = " + std::to_string(fit.d); }
+
 MatrixFill fillFromPaste(std::string_view text, std::optional<MatrixForm> form, const PathGrid& grid) {
     MatrixFill fill;
     fill.matrix = readPastedMatrix(text, form);

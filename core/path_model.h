@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,26 @@ struct PathFit {
 // effect. Refuses a grid with a cycle, naming its variables, and more
 // equations with an R² above 0 than a model's rows.
 PathFit fitPaths(const PastedMatrix& matrix, const PathGrid& grid);
+
+// The table of equations as both panels show it: its column headings, and
+// one row of texts per equation. Causes read "Anxiety 0.412 / 0.388,
+// Stress 0.21 / deleted": each cause's β in the larger and the smaller
+// model, to 3 significant digits. R² texts are the full general number
+// texts; a row is "1" to "12", or "left out" (the equation's note says why).
+inline constexpr std::array<std::string_view, 6> kEquationColumns{
+    "Effect", "Causes (\u03b2 larger / smaller)", "R\u00b2 larger", "R\u00b2 smaller", "Row larger", "Row smaller"};
+struct EquationTexts {
+    std::string effect;
+    std::string causes;
+    std::string r2Larger;
+    std::string r2Smaller;
+    std::string rowLarger;
+    std::string rowSmaller;
+};
+EquationTexts equationTexts(const PastedMatrix& matrix, const Equation& equation);
+
+// The panels' line under the table: "d = 4".
+std::string dLine(const PathFit& fit);
 
 // The one entry for the panels: reads the paste, then fits the grid. A grid
 // sized for another number of variables is read as no paths at all. When the

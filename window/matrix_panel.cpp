@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "main_window.h"
 #include "matrix_panel_text.h"
-#include "number_text.h"
 #include "path_grid_model.h"
 #include "path_grid_view.h"
 
@@ -34,7 +34,10 @@ constexpr int kPasteLines = 8;
 
 constexpr MatrixForm kForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
 
-enum EquationColumn { kEffect, kCauses, kR2Larger, kR2Smaller, kRowLarger, kRowSmaller, kColumns };
+// The columns of the table of equations that hold each model's row.
+constexpr int kRowLarger = 4;
+constexpr int kRowSmaller = 5;
+static_assert(kEquationColumns[kRowLarger] == "Row larger" && kEquationColumns[kRowSmaller] == "Row smaller");
 
 QLabel* caption(std::string_view text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(fromUtf8(text), parent);
@@ -97,12 +100,12 @@ void MatrixPanel::createControls() {
     // The grid takes the width of its cells, the paste box the rest.
     grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-    equations_ = new QTableWidget(0, kColumns, this);
+    equations_ = new QTableWidget(0, static_cast<int>(kEquationColumns.size()), this);
     equations_->setObjectName(QStringLiteral("equations"));
     equations_->setAccessibleName(fromUtf8(panel_text::kEquations));
-    equations_->setHorizontalHeaderLabels({fromUtf8(panel_text::kEffectColumn), fromUtf8(panel_text::kCausesColumn),
-                                           fromUtf8(panel_text::kR2LargerColumn), fromUtf8(panel_text::kR2SmallerColumn),
-                                           fromUtf8(panel_text::kRowLargerColumn), fromUtf8(panel_text::kRowSmallerColumn)});
+    QStringList headings;
+    for (const std::string_view heading : kEquationColumns) headings << fromUtf8(heading);
+    equations_->setHorizontalHeaderLabels(headings);
     equations_->verticalHeader()->hide();
     equations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     equations_->setTabKeyNavigation(false);
@@ -224,16 +227,15 @@ void MatrixPanel::showEquations() {
     equations_->setRowCount(static_cast<int>(equations.size()));
     for (int row = 0; row < static_cast<int>(equations.size()); ++row) {
         const Equation& equation = equations[static_cast<std::size_t>(row)];
-        equations_->setItem(row, kEffect, cell(names.at(static_cast<std::size_t>(equation.effect))));
-        equations_->setItem(row, kCauses, cell(causesText(equation, names)));
-        equations_->setItem(row, kR2Larger, cell(generalNumberText(equation.r2Larger)));
-        equations_->setItem(row, kR2Smaller, cell(generalNumberText(equation.r2Smaller)));
-        QTableWidgetItem* larger = cell(rowText(equation.rowLarger));
-        larger->setToolTip(fromUtf8(equation.noteLarger));
-        equations_->setItem(row, kRowLarger, larger);
-        QTableWidgetItem* smaller = cell(rowText(equation.rowSmaller));
-        smaller->setToolTip(fromUtf8(equation.noteSmaller));
-        equations_->setItem(row, kRowSmaller, smaller);
+        const EquationTexts texts = equationTexts(fill_.matrix, equation);
+        const std::string* columns[] = {&texts.effect,    &texts.causes,    &texts.r2Larger,
+                                        &texts.r2Smaller, &texts.rowLarger, &texts.rowSmaller};
+        static_assert(std::size(columns) == kEquationColumns.size());
+        for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
+            equations_->setItem(row, column, cell(*columns[column]));
+        // Where a row was left out, its cell says why on hover too.
+        equations_->item(row, kRowLarger)->setToolTip(fromUtf8(equation.noteLarger));
+        equations_->item(row, kRowSmaller)->setToolTip(fromUtf8(equation.noteSmaller));
     }
     QStringList notes;
     for (const std::string& note : equationNotes(fill_.fit, names)) notes << fromUtf8(note);

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1, 0, -0.12},
         ReadCase{"decimal commas between tabs", "1\t0,45\n0,45\t1", {}, MatrixForm::Correlation, {"V1", "V2"}, 1, 0,
                  0.45},
+        ReadCase{"decimal commas, a first row without a tab", "1,00\n0,45\t1,00", {}, MatrixForm::Correlation,
+                 {"V1", "V2"}, 1, 0, 0.45},
         ReadCase{"decimal commas between semicolons", "1;0,45;0,30\r\n0,45;1;0,50\r\n0,30;0,50;1\r\n", {},
                  MatrixForm::Correlation, kV3, 2, 1, 0.50},
         ReadCase{"significance stars after numbers", "1\n.45** 1\n.30* .50*** 1", {}, MatrixForm::Correlation, kV3,
@@ -170,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a square without a usable diagonal", "0 .5\n.5 0", {}, std::string(matrix_text::kUnknownForm)},
         RefusalCase{"a matrix chosen for raw data's shape", "1 2\n3 4\n5 6", MatrixForm::Correlation,
                     std::string(matrix_text::kUnknownForm)},
+        RefusalCase{"a long word is cut in the message", "1\n" + std::string(31, 'x') + "\u00e9\u00e9\u00e9\u00e9\u00e9 1", {},
+                    "Row \u201cV2\u201d, column \u201cV1\u201d of the matrix holds \u201c" + std::string(31, 'x') +
+                        "\u00e9\u00e9\u00e9\u00e9\u2026\u201d, which is not a number."},
         RefusalCase{"hex and infinity are not numbers", "1\ninf 1", {},
                     "Row \u201cV2\u201d, column \u201cV1\u201d of the matrix holds \u201cinf\u201d, which is not a number."}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return "case" + std::to_string(param.index); });

@@ -71,6 +71,26 @@ TEST(PathModel, AnEquationWithNoPathLeftIsLeftOutAndTheRowsMoveUp) {
     EXPECT_EQ(f.rowsSmaller, 1);
 }
 
+TEST(PathModel, TheTableRowAsThePanelsShowIt) {
+    const PastedMatrix matrix = readPastedMatrix("A\nB .45\nC .30 .50");
+    PathGrid grid(3);
+    grid.set(0, 2, PathState::Deleted);
+    grid.set(1, 2, PathState::Both);
+    grid.set(0, 1, PathState::Deleted);
+    const PathFit f = fitPaths(matrix, grid);
+    ASSERT_TRUE(f.accepted) << f.message;
+    const EquationTexts b = equationTexts(matrix, f.equations[0]);
+    EXPECT_EQ(b.causes, "A 0.45 / deleted");
+    EXPECT_EQ(b.r2Smaller, "0");
+    EXPECT_EQ(b.rowLarger, "1");
+    EXPECT_EQ(b.rowSmaller, "left out");
+    const EquationTexts c = equationTexts(matrix, f.equations[1]);
+    EXPECT_EQ(c.effect, "C");
+    EXPECT_EQ(c.causes, "A 0.094 / deleted, B 0.458 / 0.5");
+    EXPECT_EQ(c.rowSmaller, "1");
+    EXPECT_EQ(dLine(f), "d = 2");
+}
+
 TEST(PathModel, UncorrelatedCauseGivesExactlyZeroAndNoRow) {
     const PathFit f = fit("1\n0 1", {{0, 1, PathState::Both}});
     ASSERT_TRUE(f.accepted);

@@ -111,10 +111,10 @@ TEST_F(MatrixPanelTest, APrintedTriangleTickedAndUsedGivesLavaansQ) {
     EXPECT_EQ(panelLabel("d"), "d = 4");
     ASSERT_EQ(equations()->rowCount(), 4);
     EXPECT_EQ(equation(0, 0), "2. Aspiration");
-    EXPECT_EQ(equation(0, 1), "1. Education 0.42 | 0.42");
+    EXPECT_EQ(equation(0, 1), "1. Education 0.42 / 0.42");
     EXPECT_EQ(equation(0, 2), "0.1764");
     // β by hand: (.30 − .45 · .42) / (1 − .42²) and (.45 − .30 · .42) / (1 − .42²).
-    EXPECT_EQ(equation(1, 1), "1. Education 0.135 | deleted; 2. Aspiration 0.393 | 0.45");
+    EXPECT_EQ(equation(1, 1), "1. Education 0.135 / deleted, 2. Aspiration 0.393 / 0.45");
     EXPECT_EQ(equation(1, 3), "0.2025");
     EXPECT_EQ(equation(3, 0), "5. Satisfaction");
     EXPECT_EQ(equation(3, 4), "4");
@@ -174,7 +174,7 @@ TEST_F(MatrixPanelTest, RefusalsShowTheCoresMessageAndDisableUse) {
               fillMessage(matrix_text::kCorrelationBeyondOne, {"\u201cV3\u201d", "\u201cV2\u201d", "1.45"}));
     EXPECT_FALSE(use()->isEnabled());
     EXPECT_EQ(equations()->rowCount(), 0);
-    EXPECT_EQ(panelLabel("d"), "d = \u2014");
+    EXPECT_EQ(panelLabel("d"), "d = 0");
     // The ticks survive the slip and count again once it is mended.
     EXPECT_EQ(mark(0, 2), "\u2717");
     paste(kPrinted);
