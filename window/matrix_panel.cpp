@@ -107,6 +107,8 @@ void MatrixPanel::createControls() {
     for (const std::string_view heading : kEquationColumns) headings << fromUtf8(heading);
     equations_->setHorizontalHeaderLabels(headings);
     equations_->verticalHeader()->hide();
+    // Rows as tall as their text, so twelve equations fit without scrolling.
+    equations_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     equations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     equations_->setTabKeyNavigation(false);
     equations_->setWordWrap(false);
