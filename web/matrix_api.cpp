@@ -44,12 +44,12 @@ val panelTexts() {
         {"legendDeleted", panel_text::kLegendDeleted},
         {"legendNone", panel_text::kLegendNone},
         {"equations", panel_text::kEquations},
-        {"effectColumn", panel_text::kEffectColumn},
-        {"causesColumn", panel_text::kCausesColumn},
-        {"r2LargerColumn", panel_text::kR2LargerColumn},
-        {"r2SmallerColumn", panel_text::kR2SmallerColumn},
-        {"rowLargerColumn", panel_text::kRowLargerColumn},
-        {"rowSmallerColumn", panel_text::kRowSmallerColumn},
+        {"effectColumn", kEquationColumns[0]},
+        {"causesColumn", kEquationColumns[1]},
+        {"r2LargerColumn", kEquationColumns[2]},
+        {"r2SmallerColumn", kEquationColumns[3]},
+        {"rowLargerColumn", kEquationColumns[4]},
+        {"rowSmallerColumn", kEquationColumns[5]},
         {"use", panel_text::kUse},
     };
     for (const auto& [name, caption] : captions) texts.set(name, str(caption));
@@ -87,15 +87,16 @@ PathGrid gridFromJs(const val& states) {
 
 // One row of the table of equations, in the window's texts; the R² in full,
 // as the sheet takes them.
-val equationToJs(const Equation& equation, const std::vector<std::string>& names) {
+val equationToJs(const PastedMatrix& matrix, const Equation& equation) {
+    const EquationTexts texts = equationTexts(matrix, equation);
     val item = val::object();
     item.set("effect", equation.effect);
-    item.set("name", names.at(static_cast<std::size_t>(equation.effect)));
-    item.set("causes", causesText(equation, names));
-    item.set("r2Larger", generalNumberText(equation.r2Larger));
-    item.set("r2Smaller", generalNumberText(equation.r2Smaller));
-    item.set("rowLarger", rowText(equation.rowLarger));
-    item.set("rowSmaller", rowText(equation.rowSmaller));
+    item.set("name", texts.effect);
+    item.set("causes", texts.causes);
+    item.set("r2Larger", texts.r2Larger);
+    item.set("r2Smaller", texts.r2Smaller);
+    item.set("rowLarger", texts.rowLarger);
+    item.set("rowSmaller", texts.rowSmaller);
     item.set("noteLarger", equation.noteLarger);
     item.set("noteSmaller", equation.noteSmaller);
     return item;
@@ -138,7 +139,7 @@ val fillFromPasteJs(const val& pasted, const std::string& chosenForm, const val&
     result.set("names", names);
     val equations = val::array();
     for (const Equation& equation : fill.fit.equations)
-        equations.call<void>("push", equationToJs(equation, fill.matrix.names));
+        equations.call<void>("push", equationToJs(fill.matrix, equation));
     result.set("equations", equations);
     val notes = val::array();
     for (const std::string& note : equationNotes(fill.fit, fill.matrix.names)) notes.call<void>("push", note);

@@ -17,6 +17,7 @@
 #include "fault_message.h"
 #include "label_wrap.h"
 #include "layout_scale.h"
+#include "path_model.h"
 #include "press_view.h"
 #include "result_label.h"
 #include "written_results.h"
@@ -236,6 +237,23 @@ void MainWindow::paste(std::size_t control, EntryBox* box, const QString& text) 
         EntryBox* target = entries_[value.control];
         target->selectAll();
         target->insert(fromUtf8(value.text));
+    }
+}
+
+// Goes through the core's own fill of a sheet, so the window and the page
+// write the same boxes; only the boxes whose text changes are touched.
+// "Use these R²" of the matrix panel: the boxes as the fill leaves them,
+// written through the boxes so that each keeps its undo.
+void MainWindow::useMatrixFill(const MatrixFill& fill) {
+    const std::vector<Control>& controls = screenControls();
+    ComparisonSheet filled;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (entries_[i]) *fieldText(filled, controls[i]) = entries_[i]->text().toStdString();
+    useFill(fill, filled);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!entries_[i]) continue;
+        const QString text = fromUtf8(*fieldText(filled, controls[i]));
+        if (entries_[i]->text() != text) entries_[i]->setText(text);
     }
 }
 

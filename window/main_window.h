@@ -12,7 +12,10 @@ class QPushButton;
 
 namespace trelvin {
 
+struct Control;
 struct ControlView;
+struct MatrixFill;
+struct WrittenResults;
 class EntryBox;
 class ResultLabel;
 
@@ -34,6 +37,11 @@ public:
 
     // The scale the twips layout is drawn at for the current font.
     double layoutScale() const { return scale_; }
+
+    // Writes the R² of a pasted matrix's paths, d and, where known, N into
+    // their boxes, and empties the R² boxes below each model's list, so the
+    // user sees what the next Compute reads. A refused fill writes nothing.
+    void useMatrixFill(const MatrixFill& fill);
 
 public slots:
     // A press of Command1: copy the entries into the sheet, run the
