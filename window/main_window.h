@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sheet.h"
@@ -35,6 +36,13 @@ public:
     // The scale the twips layout is drawn at for the current font.
     double layoutScale() const { return scale_; }
 
+    // Lays the window out within `room`, the pixels left to it on its screen
+    // once the window around it has taken its bars and frame. Where the
+    // desktop's font would need more, the window's own font shrinks until
+    // every caption shows whole; where not even the smallest does, the
+    // layout keeps that font's scale and the window around must scroll.
+    void fitInto(const QSize& room);
+
 public slots:
     // A press of Command1: copy the entries into the sheet, run the
     // computation and show every field of the sheet.
@@ -57,6 +65,8 @@ private:
     ComparisonSheet sheet_;
     MessageReporter report_;
     double scale_ = 1.0;
+    // Set by fitInto; until then the layout keeps within the screen.
+    std::optional<QSize> room_;
 
     // Every control with its place in the layout, in the table's order.
     std::vector<std::pair<QWidget*, const Control*>> placed_;
