@@ -31,8 +31,8 @@
 #include <string>
 
 #ifdef TRELVIN_PROBE_MAIN_WINDOW
+#include "app_window.h"
 #include "desktop_identity.h"
-#include "main_window.h"
 #else
 #include "twips.h"
 #endif
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     CALLGRIND_DUMP_STATS_AT("application");
 #ifdef TRELVIN_PROBE_MAIN_WINDOW
     trelvin::applyDesktopIdentity();
-    trelvin::MainWindow window;
+    trelvin::AppWindow window;
 #else
     QWidget window;
     int width = trelvin::twipsToPixels(5772);

@@ -78,6 +78,5 @@ int main(int argc, char* argv[]) {
     std::printf("layout scale %.2f, window %dx%d, font %s, window's font %.1f pt%s\n", window.client()->layoutScale(),
                 window.width(), window.height(), qPrintable(QApplication::font().toString()),
                 window.client()->font().pointSizeF(), window.scrolls() ? ", scrolling" : "");
-    std::printf("on %s, frame at %d,%d\n", qPrintable(window.screen()->name()), window.frameGeometry().x(), window.frameGeometry().y());
     return 0;
 }

@@ -81,7 +81,11 @@ void AppWindow::createStatusBar() {
     // A line longer than the window is cut at its edge rather than widening
     // it; Copy result line and the accessible name still give all of it.
     resultLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The bar itself keeps its widgets almost at the window's edge.
+    const int inset = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    resultLine_->setContentsMargins(inset, 0, inset, 0);
     statusBar()->addWidget(resultLine_, 1);
+    setTabOrder(client_->lastInTabOrder(), resultLine_);
     setResultLine({});
 }
 

@@ -175,6 +175,8 @@ void MainWindow::layOut() {
     }
 }
 
+QWidget* MainWindow::lastInTabOrder() const { return command1_; }
+
 void MainWindow::fitInto(const QSize& room) {
     const QFont desktop = parentWidget() ? parentWidget()->font() : QApplication::font();
     const FittingFont fitting =

@@ -36,6 +36,10 @@ public:
     // The scale the twips layout is drawn at for the current font.
     double layoutScale() const { return scale_; }
 
+    // The control Tab reaches last, after which the window round this one
+    // goes on with its own.
+    QWidget* lastInTabOrder() const;
+
     // Lays the window out within `room`, the pixels left to it on its screen
     // once the window around it has taken its bars and frame. Where the
     // desktop's font would need more, the window's own font shrinks until

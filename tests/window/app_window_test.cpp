@@ -103,6 +103,19 @@ TEST_F(AppWindowTest, TheResultLineIsSelectablePlainText) {
     }
 }
 
+// The line is the last stop of Tab, after Compute, and Tab goes on round
+// to the first box.
+TEST_F(AppWindowTest, TabReachesTheLineAfterCompute) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* compute = window.client()->findChild<QWidget*>(QStringLiteral("Command1"));
+    compute->setFocus();
+    QTest::keyClick(compute, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), resultLine());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.client()->findChild<QWidget*>(QStringLiteral("lmr(1)")));
+}
+
 std::vector<QString> namesChanged;
 void noteNameChanges(QAccessibleEvent* event) {
     if (event->type() == QAccessible::NameChanged && event->object()->objectName() == QLatin1String("resultLine"))
