@@ -1,12 +1,12 @@
 #include <QApplication>
 
+#include "app_window.h"
 #include "desktop_identity.h"
-#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     trelvin::applyDesktopIdentity();
-    trelvin::MainWindow window;
+    trelvin::AppWindow window;
     window.show();
     return application.exec();
 }

@@ -31,8 +31,8 @@
 #include <string>
 
 #ifdef TRELVIN_PROBE_MAIN_WINDOW
+#include "app_window.h"
 #include "desktop_identity.h"
-#include "main_window.h"
 #else
 #include <cmath>
 
@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
     CALLGRIND_DUMP_STATS_AT("application");
 #ifdef TRELVIN_PROBE_MAIN_WINDOW
     trelvin::applyDesktopIdentity();
-    trelvin::MainWindow window;
+    trelvin::AppWindow window;
 #else
     QWidget window;
     // The window's client area at scale 1: 15 twips a pixel.

@@ -1,5 +1,6 @@
 #include "layout_scale.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOption>
@@ -88,8 +89,12 @@ double layoutScale(const std::vector<Control>& controls, const QFont& font, cons
     return layoutScale(controls, measureCaptions(controls, metrics), metrics, margins, largest);
 }
 
-double layoutScale(const std::vector<Control>& controls, const std::vector<MeasuredCaption>& captions,
-                   const QFontMetricsF& metrics, const ControlMargins& margins, double largest) {
+namespace {
+
+// The smallest scale up to `largest` at which everything shows whole, if any.
+std::optional<double> smallestWholeScale(const std::vector<Control>& controls,
+                                         const std::vector<MeasuredCaption>& captions, const QFontMetricsF& metrics,
+                                         const ControlMargins& margins, double largest) {
     const qreal lineSpacing = metrics.lineSpacing();
     const qreal textHeight = metrics.height();
 
@@ -148,7 +153,36 @@ double layoutScale(const std::vector<Control>& controls, const std::vector<Measu
 
     for (int step = 0; 1.0 + step * kScaleStep <= largest; ++step)
         if (fitsAt(1.0 + step * kScaleStep)) return 1.0 + step * kScaleStep;
-    return std::max(1.0, largest);
+    return std::nullopt;
+}
+
+std::optional<double> smallestWholeScale(const std::vector<Control>& controls, const QFont& font,
+                                         const ControlMargins& margins, double largest) {
+    const QFontMetricsF metrics(font);
+    return smallestWholeScale(controls, measureCaptions(controls, metrics), metrics, margins, largest);
+}
+
+}  // namespace
+
+double layoutScale(const std::vector<Control>& controls, const std::vector<MeasuredCaption>& captions,
+                   const QFontMetricsF& metrics, const ControlMargins& margins, double largest) {
+    return smallestWholeScale(controls, captions, metrics, margins, largest).value_or(std::max(1.0, largest));
+}
+
+FittingFont fittingFont(const std::vector<Control>& controls, const QFont& font, const ControlMargins& margins,
+                        double largest) {
+    // A font given in pixels, as some desktops set it, shrinks in points
+    // from the size it comes out at.
+    const double own = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    if (smallestWholeScale(controls, font, margins, largest)) return {own, true};
+    QFont smaller = font;
+    // Half points from the desktop's size down: the largest that fits is the
+    // first found, and each try costs one measurement of the captions.
+    for (double points = std::floor(own * 2 - 1) / 2; points >= kSmallestPoints; points -= 0.5) {
+        smaller.setPointSizeF(points);
+        if (smallestWholeScale(controls, smaller, margins, largest)) return {points, true};
+    }
+    return {std::min(own, kSmallestPoints), false};
 }
 
 }  // namespace trelvin

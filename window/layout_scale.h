@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRect>
+#include <optional>
 #include <vector>
 
 #include "screen_table.h"
@@ -46,5 +47,23 @@ double layoutScale(const std::vector<Control>& controls, const QFont& font, cons
 // The same from captions measureCaptions has measured in `metrics`.
 double layoutScale(const std::vector<Control>& controls, const std::vector<MeasuredCaption>& captions,
                    const QFontMetricsF& metrics, const ControlMargins& margins, double largest);
+
+// The smallest point size the window's own font shrinks to on a screen too
+// small for the desktop's font: below it text grows hard to read, and the
+// client area scrolls instead.
+inline constexpr double kSmallestPoints = 7.0;
+
+// The font size the window takes on a screen that allows the layout no more
+// than scale `largest`.
+struct FittingFont {
+    double points = 0;  // the desktop font's own size, or a smaller one
+    bool fits = true;   // false: not even kSmallestPoints fits, and the window must scroll
+};
+// The desktop's `font` keeps its size where the layout fits within
+// `largest` at it. Otherwise the size shrinks in half points, to the largest
+// at which every caption shows whole within `largest`, but never below
+// kSmallestPoints (nor above the desktop's own size).
+FittingFont fittingFont(const std::vector<Control>& controls, const QFont& font, const ControlMargins& margins,
+                        double largest);
 
 }  // namespace trelvin

@@ -44,6 +44,11 @@ void setColours(QWidget* widget, QPalette::ColorRole backgroundRole, const Rgb& 
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// The largest layout scale at which the client area fits `room`.
+double largestScaleIn(const QSize& room) {
+    return std::min(room.width() * 15.0 / kClientWidthTwips, room.height() * 15.0 / kClientHeightTwips);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
@@ -127,10 +132,8 @@ void MainWindow::createControls() {
 void MainWindow::layOut() {
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
     double largest = 1e9;
-    if (where) {
-        const QRect available = where->availableGeometry();
-        largest = std::min(available.width() * 15.0 / kClientWidthTwips, available.height() * 15.0 / kClientHeightTwips);
-    }
+    if (room_) largest = largestScaleIn(*room_);
+    else if (where) largest = largestScaleIn(where->availableGeometry().size());
     const std::vector<Control>& controls = screenControls();
     const QFontMetricsF metrics(font());
     const std::vector<MeasuredCaption> captions = measureCaptions(controls, metrics);
@@ -157,6 +160,24 @@ void MainWindow::layOut() {
             results_[i]->fitText();
         }
     }
+}
+
+QWidget* MainWindow::lastInTabOrder() const { return command1_; }
+
+QWidget* MainWindow::firstInTabOrder() const { return entries_[controlIndex(Field::Lmr, 1).value()]; }
+
+void MainWindow::fitInto(const QSize& room) {
+    const QFont desktop = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const FittingFont fitting =
+        fittingFont(screenControls(), desktop, controlMargins(entries_[controlIndex(Field::N).value()]->style(), command1_->style()), largestScaleIn(room));
+    room_ = fitting.fits ? room : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Only the size is set, so the family and the rest still follow the
+    // desktop; the desktop's own size is not set at all.
+    QFont own;
+    if (fitting.points != desktop.pointSizeF()) own.setPointSizeF(fitting.points);
+    const QFont before = font();
+    setFont(own);  // a new font lays the window out again
+    if (font() == before) layOut();
 }
 
 // The window forces three backgrounds: orange behind the labels, white in

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sheet.h"
@@ -43,6 +44,19 @@ public:
     // user sees what the next Compute reads. A refused fill writes nothing.
     void useMatrixFill(const MatrixFill& fill);
 
+    // The control Tab reaches last, after which the window round this one
+    // goes on with its own.
+    QWidget* lastInTabOrder() const;
+    // The control Tab reaches first, to which it comes round again.
+    QWidget* firstInTabOrder() const;
+
+    // Lays the window out within `room`, the pixels left to it on its screen
+    // once the window around it has taken its bars and frame. Where the
+    // desktop's font would need more, the window's own font shrinks until
+    // every caption shows whole; where not even the smallest does, the
+    // layout keeps that font's scale and the window around must scroll.
+    void fitInto(const QSize& room);
+
 public slots:
     // A press of Command1: copy the entries into the sheet, run the
     // computation and show every field of the sheet.
@@ -66,6 +80,8 @@ private:
     ComparisonSheet sheet_;
     MessageReporter report_;
     double scale_ = 1.0;
+    // Set by fitInto; until then the layout keeps within the screen.
+    std::optional<QSize> room_;
 
     // Every control's widget, and the typed ones, by the control's index in
     // screenControls(); null where the control is of another kind.

@@ -4,9 +4,14 @@
 # Packages every build needs; rsvg-convert draws the PNG icons from the SVG,
 # Eigen solves the regressions of a pasted matrix.
 TRELVIN_BUILD_PACKAGES=(cmake ninja-build g++ libboost-math-dev libeigen3-dev qt6-base-dev fonts-dejavu-core librsvg2-bin)
-# What the suite needs beyond a build: R and lavaan, against which the R²
-# from a pasted matrix and the test on them are checked.
-TRELVIN_TEST_PACKAGES=(r-base-core r-cran-lavaan)
+# What building the default preset's tests needs: GoogleTest, and the
+# toolkit's private headers (the window tests switch its accessibility on).
+TRELVIN_TEST_BUILD_PACKAGES=(libgtest-dev qt6-base-private-dev)
+# What running them needs too: a virtual X11 desktop (Xvfb, the openbox
+# window manager, and xprop to give a test panel its strut) for the window on
+# small screens, and R with lavaan, against which the R² from a pasted matrix
+# and the test on them are checked.
+TRELVIN_TEST_PACKAGES=("${TRELVIN_TEST_BUILD_PACKAGES[@]}" xvfb openbox x11-utils r-base-core r-cran-lavaan)
 # What CPack needs, beyond a build, for the Debian package: dpkg-shlibdeps
 # for its Depends, and file to tell it which installed files are programs.
 TRELVIN_PACKAGE_PACKAGES=(dpkg-dev file)

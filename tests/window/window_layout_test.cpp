@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "layout_checks.h"
 #include "screen_table.h"
 #include "layout_scale.h"
 #include "main_window.h"
@@ -18,70 +19,6 @@
 
 namespace trelvin {
 namespace {
-
-// Sets the application font for one test, as a desktop setting would, and
-// puts the earlier one back.
-class ApplicationFont {
-public:
-    // The toolkit posts the change to open windows, as it does on a desktop.
-    explicit ApplicationFont(const QFont& font) : saved_(QApplication::font()) {
-        QApplication::setFont(font);
-        QCoreApplication::processEvents();
-    }
-    ~ApplicationFont() {
-        QApplication::setFont(saved_);
-        QCoreApplication::processEvents();
-    }
-
-private:
-    QFont saved_;
-};
-
-QStringList words(const QString& text) { return text.split(u' ', Qt::SkipEmptyParts); }
-
-// Checks what the window shows against its font, measuring whole lines as
-// the label draws them rather than the pieces the layout summed.
-void expectEverythingWhole(MainWindow& window) {
-    const QFontMetrics metrics(window.font());
-    for (const Control& control : screenControls()) {
-        const QString name = QString::fromStdString(controlName(control));
-        SCOPED_TRACE(name.toStdString());
-        QWidget* widget = window.findChild<QWidget*>(name);
-        ASSERT_NE(widget, nullptr);
-        const QRect rect = widget->geometry();
-        switch (control.kind) {
-            case ControlKind::Caption: {
-                const QStringList lines = static_cast<QLabel*>(widget)->text().split(u'\n');
-                EXPECT_EQ(words(lines.join(u' ')), words(QString::fromStdString(control.caption)));
-                for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), rect.width()) << line.toStdString();
-                EXPECT_LE((lines.size() - 1) * metrics.lineSpacing() + metrics.height(), rect.height());
-                if (!control.lastLineBeside.empty()) {
-                    EXPECT_EQ(lines.back(), "d =");
-                    const QRect d = window.findChild<QLineEdit*>(QStringLiteral("d"))->geometry();
-                    const int middle = rect.top() + int(lines.size() - 1) * metrics.lineSpacing() + metrics.height() / 2;
-                    EXPECT_GE(middle, d.top());
-                    EXPECT_LE(middle, d.bottom());
-                }
-                break;
-            }
-            case ControlKind::Button:
-                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(control.caption)) + 8, rect.width());
-                EXPECT_LE(metrics.height() + 4, rect.height());
-                break;
-            case ControlKind::RSquaredBox:
-            case ControlKind::NumberBox:
-                EXPECT_LE(metrics.height() + 4, rect.height());
-                break;
-            case ControlKind::Result:
-                EXPECT_LE(metrics.height(), rect.height());
-                if (control.field == Field::Np) {
-                    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral(" no test")), rect.width());
-                }
-                break;
-        }
-        EXPECT_TRUE(window.rect().contains(rect));
-    }
-}
 
 TEST(WindowLayout, EveryCaptionWholeAtDesktopFonts) {
     {
@@ -130,6 +67,34 @@ TEST(WindowLayout, TheScaleStopsWhereTheWindowWouldOutgrowTheScreen) {
     EXPECT_GT(unbounded, 1.5);
     EXPECT_EQ(layoutScale(screenControls(), large, margins, 1.25), 1.25);
     EXPECT_EQ(layoutScale(screenControls(), large, margins, 0.5), 1.0);  // never below the table's own size
+    delete fusion;
+}
+
+TEST(WindowLayout, AFontTooLargeForTheScreenShrinksToTheLargestThatFits) {
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    const ControlMargins margins = controlMargins(fusion, fusion);
+    const QFont desktop(QStringLiteral("DejaVu Sans"), 13);
+    const auto scaleAt = [&](double points) {
+        QFont font = desktop;
+        font.setPointSizeF(points);
+        return layoutScale(screenControls(), font, margins, 100);
+    };
+    EXPECT_EQ(fittingFont(screenControls(), desktop, margins, 100).points, 13);
+    for (const double largest : {1.8, 1.5, 1.2, 1.06}) {
+        SCOPED_TRACE(largest);
+        const FittingFont fitting = fittingFont(screenControls(), desktop, margins, largest);
+        EXPECT_TRUE(fitting.fits);
+        EXPECT_GE(fitting.points, kSmallestPoints);
+        EXPECT_LE(scaleAt(fitting.points), largest);
+        EXPECT_GT(scaleAt(fitting.points + 0.5), largest);  // the largest half point that fits
+    }
+    // Where not even the smallest fits, the font stops there, or at the
+    // desktop's own where that is smaller still.
+    EXPECT_EQ(fittingFont(screenControls(), desktop, margins, 0.9).points, kSmallestPoints);
+    EXPECT_FALSE(fittingFont(screenControls(), desktop, margins, 0.9).fits);
+    const FittingFont tiny = fittingFont(screenControls(), QFont(QStringLiteral("DejaVu Sans"), 6), margins, 0.9);
+    EXPECT_EQ(tiny.points, 6);
+    EXPECT_FALSE(tiny.fits);
     delete fusion;
 }
 
