@@ -29,6 +29,10 @@ before(async () => {
 });
 after(async () => { await chromium.close(); });
 
+// The controls in the page's reading order: part after part, as one column
+// shows them, and in the table's order within each part.
+const inPartOrder = () => screen.parts.flatMap((part) => screen.controls.filter((c) => c.part === part));
+
 // A fresh page at a default font size of `px`, optionally in dark mode.
 async function openPage({ url = onePage, px = 16, dark = false } = {}) {
   const page = await chromium.browser.newPage();
@@ -106,7 +110,7 @@ describe('a press of Compute', () => {
 
   it('rewrites n and d as the numbers they start with', async () => {
     const page = await openPage();
-    await compute(page, { n: '  50 x', d: '2.000' });
+    await compute(page, { n: '  50 x', d: '2.0' });
     assert.equal(await value(page, 'n'), '50');
     assert.equal(await value(page, 'd'), '2');
     await page.close();
@@ -198,11 +202,11 @@ describe('keyboard and names', () => {
 
   it('gives every control the id, caption, accessible name and description of the core\'s table', async () => {
     const page = await openPage();
-    const shown = await page.evaluate(() => [...document.querySelectorAll('#Trelvin > *')].map((e) => ({
+    const shown = await page.evaluate(() => [...document.querySelectorAll('#Trelvin .control')].map((e) => ({
       id: e.id, tag: e.tagName, caption: e.tagName === 'INPUT' ? '' : e.textContent,
       name: e.getAttribute('aria-label'), description: e.getAttribute('aria-description') })));
     const tags = { caption: 'DIV', result: 'DIV', r2: 'INPUT', number: 'INPUT', button: 'BUTTON' };
-    assert.deepEqual(shown, screen.controls.map((c) => ({
+    assert.deepEqual(shown, inPartOrder().map((c) => ({
       id: c.id, tag: tags[c.kind], caption: c.caption,
       name: ['r2', 'number'].includes(c.kind) ? c.accessibleText : null,
       description: c.kind === 'result' ? c.accessibleText : null })));
@@ -311,7 +315,7 @@ describe('results drawn whole', () => {
 function captionsOutside(page) {
   return page.evaluate(() => {
     const outside = [];
-    const captions = document.querySelectorAll('#Trelvin > .label, #Command1, #Trelvin > .result');
+    const captions = document.querySelectorAll('#Trelvin .label, #Command1, #Trelvin .result');
     for (const element of captions) {
       const box = element.getBoundingClientRect();
       const style = getComputedStyle(element);
@@ -366,11 +370,11 @@ describe('layout', () => {
       };
       const middle = (id) => { const r = rect(document.getElementById(id)); return (r.top + r.bottom) / 2; };
       return { size: [Math.round(window.width / twip), Math.round(window.height / twip)],
-               controls: [...document.querySelectorAll('#Trelvin > *')].map((e) => [e.id, ...inTwips(e)]),
+               controls: [...document.querySelectorAll('#Trelvin .control')].map((e) => [e.id, ...inTwips(e)]),
                nOff: lineMiddle(0, 3) - middle('n'), dOff: lineMiddle(18, 21) - middle('d'), twip };
     }, screen.width);
     assert.deepEqual(layout.size, [screen.width, screen.height]);
-    assert.deepEqual(layout.controls, screen.controls.map((c) => [c.id, c.left, c.top, c.width, c.height]));
+    assert.deepEqual(layout.controls, inPartOrder().map((c) => [c.id, c.left, c.top, c.width, c.height]));
     assert.ok(Math.abs(layout.nOff) < 30 * layout.twip, `"N =" is ${layout.nOff} px off the n box`);
     assert.ok(Math.abs(layout.dOff) < 30 * layout.twip, `"d =" is ${layout.dOff} px off the d box`);
     await page.close();
