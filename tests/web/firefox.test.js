@@ -88,12 +88,20 @@ describe('in Firefox', () => {
     await page.close();
   });
 
-  // Where the page's own layout for narrow screens is checked in Firefox.
-  it('computes at a phone\'s viewport', async () => {
+  it('stands in one column at a phone\'s viewport, with no sideways scrolling, and computes', async () => {
     const page = await openPage(firefox, { viewport: { width: 360, height: 640 } });
     assert.equal(await page.evaluate(() => window.innerWidth), 360);
     await compute(page, workedExample);
     assert.equal(await textOf(page, 'nq'), '0.64');
+    const shown = await page.evaluate(() => ({
+      layout: document.documentElement.dataset.layout,
+      overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      line: document.getElementById('result-line').textContent,
+      // Compute below the smaller model's last box, the results below Compute.
+      stacked: [...document.querySelectorAll('#Trelvin > .part')].every((part, i, parts) =>
+        i === 0 || part.getBoundingClientRect().top >= parts[i - 1].getBoundingClientRect().bottom - 0.5),
+    }));
+    assert.deepEqual(shown, { layout: 'narrow', overflow: 0, line: 'Q = 0.640, W(2) = 43.74, p < .001', stacked: true });
     await page.close();
   });
 });
