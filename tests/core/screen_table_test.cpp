@@ -110,9 +110,13 @@ TEST(ScreenTable, PutsEachControlInThePartThatOneColumnShowsInTabOrder) {
             last = control.part;
         }
         const std::string name = control.name;
-        if (name == "lmr" || name == "lmesq" || name == "lme") EXPECT_EQ(control.part, ScreenPart::LargerModel);
-        if (name == "smr" || name == "smesq" || name == "sme") EXPECT_EQ(control.part, ScreenPart::SmallerModel);
-        if (control.kind == ControlKind::Result && control.item == kNoItem) EXPECT_EQ(control.part, ScreenPart::Results);
+        if (name == "lmr" || name == "lmesq" || name == "lme") {
+            EXPECT_EQ(control.part, ScreenPart::LargerModel);
+        } else if (name == "smr" || name == "smesq" || name == "sme") {
+            EXPECT_EQ(control.part, ScreenPart::SmallerModel);
+        } else if (control.kind == ControlKind::Result) {
+            EXPECT_EQ(control.part, ScreenPart::Results);
+        }
     }
     EXPECT_EQ(named("Label3").part, ScreenPart::Instruction);
     EXPECT_EQ(named("Label4").part, ScreenPart::Sizes);
