@@ -164,6 +164,7 @@ describe('text spacing', () => {
       await compute(page, workedExample);
       assert.deepEqual(await captionsOutside(page), []);
       assert.equal(await sidewaysOverflow(page), 0);
+      if (await layoutOf(page) === 'narrow') assert.equal((await oneColumn(page)).besideBoxes, true);
       await page.close();
     });
   }
@@ -217,7 +218,7 @@ describe('for phones and low vision', () => {
 });
 
 describe('pictures', () => {
-  it('takes the page at 1280 px, on both phones, at 400 % zoom and in dark mode', async () => {
+  it('takes the page at 1280 px, on both phones, at 400 % zoom, in dark mode and with text spacing', async () => {
     const shots = path.join(webBuild, 'screenshots');
     fs.mkdirSync(shots, { recursive: true });
     const pictures = [
@@ -227,6 +228,7 @@ describe('pictures', () => {
       ['page-zoom-400.png', { viewport: kScreens['1280 px at 400 % zoom'] }],
       ['page-dark-390x844.png', { viewport: kScreens['390 × 844 phone'], dark: true }],
       ['page-dark-1280.png', { viewport: kDesktop, dark: true }],
+      ['page-text-spacing-1280.png', { viewport: kDesktop, beforeLoad: textSpacing }],
     ];
     for (const [name, options] of pictures) {
       const page = await openPage(options);
