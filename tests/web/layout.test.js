@@ -119,7 +119,8 @@ describe('one column', () => {
     assert.deepEqual(order, boxes);
 
     for (const [id, text] of Object.entries(workedExample)) await page.$eval(`#${id}`, (box, v) => { box.value = v; }, text);
-    await page.$eval('#Command1', (button) => button.scrollIntoView({ block: 'start' }));
+    // Compute at the foot of the screen, the results below it out of sight.
+    await page.$eval('#Command1', (button) => button.scrollIntoView({ block: 'end' }));
     const button = await page.$eval('#Command1', (element) => {
       const r = element.getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };

@@ -318,6 +318,8 @@ describe('layout', () => {
       const page = await openPage({ px });
       await compute(page, workedExample);
       assert.equal(await page.$eval('#Trelvin', (e) => getComputedStyle(e).fontSize), `${px}px`);
+      // The window's own layout, not the one column that would also keep them whole.
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), 'wide');
       assert.deepEqual(await captionsOutside(page), []);
       await page.close();
     });
