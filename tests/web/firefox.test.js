@@ -55,12 +55,18 @@ describe('in Firefox', () => {
   before(async () => { firefox = await launchFirefox(); });
   after(async () => { await firefox.close(); });
 
-  it('computes the worked example in WebAssembly', async () => {
+  it('computes the worked example in WebAssembly, typed with a decimal comma', async () => {
     const page = await openPage(firefox);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), 'wasm');
-    await compute(page, workedExample);
+    // The R² typed as a comma-decimal keyboard writes it.
+    await page.focus('#lmr-1');
+    await page.keyboard.type('0,36');
+    assert.equal(await page.$eval('#lmr-1', (box) => box.value), '0.36');
+    const { 'lmr-1': typed, ...rest } = workedExample;
+    await compute(page, rest);
     assert.equal(await textOf(page, 'nq'), '0.64');
     assert.equal(await textOf(page, 'nw'), '43.7361360575851');
+    assert.equal(await page.$eval('#result-line', (line) => line.textContent), 'Q = 0.640, W(2) = 43.74, p < .001');
     await page.close();
   });
 
