@@ -33,6 +33,11 @@ struct TwipsRect {
 
 inline constexpr int kNoItem = -1;
 
+// The parts of the screen in the order a reader meets them when the screen
+// stands in one column, as a phone shows it: what to do, then each model's
+// rows, N and d, Compute, and what the press gives.
+enum class ScreenPart { Instruction, LargerModel, SmallerModel, Sizes, Compute, Results };
+
 // One control of the screen as the layout gives it: its name (with an item
 // for the controls that repeat), what it is, its rectangle, its caption and,
 // for boxes and results, what a screen reader calls it.
@@ -47,6 +52,7 @@ struct Control {
     // For a caption whose last line names a box ("d ="): that box, which
     // the line stands level with.
     std::string lastLineBeside = {};
+    ScreenPart part = ScreenPart::Instruction;
 };
 
 // "lmr(3)", "Label10(0)" or "nw": the control's full name.
@@ -82,6 +88,11 @@ inline constexpr int kClientHeightTwips = kTestTopTwips + 504;
 inline constexpr Rgb kOrange{255, 128, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kLightGreen{128, 255, 128};
+
+// The commands that put a press's results, or its result line alone, on the
+// clipboard.
+inline constexpr const char* kCopyResultsText = "Copy results";
+inline constexpr const char* kCopyLineText = "Copy result line";
 
 // The tooltip of a result left from an earlier press.
 inline constexpr const char* kEarlierTip = "From an earlier computation: this press did not reach this result.";

@@ -6,15 +6,20 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "box_paste.h"
 #include "chi_square.h"
 #include "contrast.h"
+#include "copied_results.h"
+#include "decimal_comma.h"
 #include "fault_message.h"
 #include "fault_names.h"
+#include "press_refusal.h"
 #include "press_view.h"
+#include "result_line.h"
 #include "rounded_forms.h"
 #include "screen_table.h"
 #include "written_results.h"
@@ -97,6 +102,18 @@ const char* kindName(ControlKind kind) {
     return "";
 }
 
+const char* partName(ScreenPart part) {
+    switch (part) {
+        case ScreenPart::Instruction: return "instruction";
+        case ScreenPart::LargerModel: return "larger";
+        case ScreenPart::SmallerModel: return "smaller";
+        case ScreenPart::Sizes: return "sizes";
+        case ScreenPart::Compute: return "compute";
+        case ScreenPart::Results: return "results";
+    }
+    return "";
+}
+
 const char* stateName(TextState state) {
     switch (state) {
         case TextState::Current: return "current";
@@ -106,15 +123,18 @@ const char* stateName(TextState state) {
     return "";
 }
 
-// The screen the page builds: {controls, width, height, colours, earlierTip},
-// each control {id, kind, left, top, width, height, caption, accessibleText,
-// lastLineBeside}, in twips, in the order the page adds them.
+// The screen the page builds: {controls, parts, width, height, colours,
+// earlierTip, copyResults, copyLine}, each control {id, kind,
+// part, left, top, width, height, caption, accessibleText, lastLineBeside},
+// in twips, in the order the page adds them; parts names the parts in the
+// order one column shows them.
 val screen() {
     val controls = val::array();
     for (const Control& control : screenControls()) {
         val object = val::object();
         object.set("id", idOf(control));
         object.set("kind", std::string(kindName(control.kind)));
+        object.set("part", std::string(partName(control.part)));
         object.set("left", control.twips.left);
         object.set("top", control.twips.top);
         object.set("width", control.twips.width);
@@ -131,12 +151,19 @@ val screen() {
     colours.set("orange", cssColour(kOrange));
     colours.set("white", cssColour(kWhite));
     colours.set("lightGreen", cssColour(kLightGreen));
+    val parts = val::array();
+    for (ScreenPart part : {ScreenPart::Instruction, ScreenPart::LargerModel, ScreenPart::SmallerModel,
+                            ScreenPart::Sizes, ScreenPart::Compute, ScreenPart::Results})
+        parts.call<void>("push", std::string(partName(part)));
     val result = val::object();
     result.set("controls", controls);
+    result.set("parts", parts);
     result.set("width", kClientWidthTwips);
     result.set("height", kClientHeightTwips);
     result.set("colours", colours);
     result.set("earlierTip", std::string(kEarlierTip));
+    result.set("copyResults", std::string(kCopyResultsText));
+    result.set("copyLine", std::string(kCopyLineText));
     return result;
 }
 
@@ -167,18 +194,48 @@ val viewsToJs(const std::vector<ControlView>& views) {
     return list;
 }
 
-// One press: {sheet, views, fault, exactP}. views is what each control
-// shows (see viewsToJs); fault is null after a completed run, else {kind,
-// step, model, row, message}; exactP is the verdict's exact p after a
-// completed run and empty after a fault.
+val copiedToJs(const ComparisonSheet& sheet, const RunOutcome& outcome, const std::optional<PressRefusal>& refusal) {
+    const CopiedResults copied = copiedResults(sheet, outcome, refusal);
+    val object = val::object();
+    object.set("text", copied.text);
+    object.set("html", copied.html);
+    return object;
+}
+
+// One press: {sheet, views, fault, exactP, refusal, line, copied}. views is
+// what each control shows (see viewsToJs); fault is null after a completed
+// run, else {kind, step, model, row, message}; exactP is the verdict's exact
+// p after a completed run and empty after a fault; line is the result line;
+// copied is what Copy results puts on the clipboard, {text, html}. A refused
+// press (refusal {message, inN, inD}, else null) runs nothing: its sheet is
+// the one given, and it has no views.
 val compute(const val& sheetObject) {
     ComparisonSheet sheet = sheetFromJs(sheetObject);
+    val result = val::object();
+    const std::optional<PressRefusal> refusal = pressRefusal(sheet);
+    if (refusal) {
+        val refusalObject = val::object();
+        refusalObject.set("message", refusal->message);
+        refusalObject.set("inN", refusal->inN);
+        refusalObject.set("inD", refusal->inD);
+        const RunOutcome untouched;
+        result.set("sheet", sheetToJs(sheet));
+        result.set("views", val::array());
+        result.set("fault", val::null());
+        result.set("exactP", std::string());
+        result.set("refusal", refusalObject);
+        result.set("line", resultLine(sheet, untouched, refusal));
+        result.set("copied", copiedToJs(sheet, untouched, refusal));
+        return result;
+    }
+
     WrittenResults written;
     const RunOutcome outcome = computeRunNotingWrites(sheet, written);
-
-    val result = val::object();
     result.set("sheet", sheetToJs(sheet));
     result.set("views", viewsToJs(pressView(sheet, written, outcome)));
+    result.set("refusal", val::null());
+    result.set("line", resultLine(sheet, outcome, std::nullopt));
+    result.set("copied", copiedToJs(sheet, outcome, std::nullopt));
     if (outcome.completed()) {
         result.set("fault", val::null());
         result.set("exactP", exactPText(sheet.d, sheet.nw));
@@ -223,6 +280,10 @@ val roundedFormsOf(const std::string& text) {
 
 std::string noRoomText() { return std::string(kNoRoomText); }
 
+// What an R² box shows after an edit, typed or pasted: its decimal commas as
+// full stops, one for one, so that its cursor stays where it was.
+std::string rSquaredText(const std::string& text) { return withDecimalPoints(text); }
+
 }  // namespace
 }  // namespace trelvin
 
@@ -236,4 +297,5 @@ EMSCRIPTEN_BINDINGS(trelvin) {
     });
     emscripten::function("roundedForms", &trelvin::roundedFormsOf);
     emscripten::function("noRoomText", &trelvin::noRoomText);
+    emscripten::function("rSquaredText", &trelvin::rSquaredText);
 }

@@ -1,7 +1,8 @@
 // The page as the desktop window: the same controls, names, captions and
 // colours, all from the core's screen table, placed by its layout in twips;
 // a press of Compute runs the core (in WebAssembly) over the page's sheet
-// and shows what the core says each control shows.
+// and shows what the core says each control shows. Where that layout does
+// not fit across the screen, the same controls stand in one column.
 'use strict';
 (function () {
   const windowElement = document.getElementById('Trelvin');
@@ -9,12 +10,24 @@
   const dialogText = document.getElementById('message-text');
 
   let core = null;
-  let coreProblem = null;  // why there is no core, once neither could start
   const elements = [];  // by the control's index in the screen table
   const results = [];
+  const captions = [];  // the texts the layout must show whole
+  let resultLine = null;
+  let copyButtons = [];
+  let lastPress = null;  // what the copy buttons copy: {text, html, line}
 
-  const twips = (count) => `calc(${count} * var(--twip))`;
   const channels = (css) => css.match(/[\d.]+/g).slice(0, 3).map(Number);
+  // The keyboard a phone shows for each kind of box.
+  const inputModes = { r2: 'decimal', number: 'numeric' };
+
+  function newButton(text, onClick) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = text;
+    button.addEventListener('click', onClick);
+    return button;
+  }
 
   function create(control) {
     switch (control.kind) {
@@ -29,6 +42,7 @@
         } else {
           label.textContent = control.caption;
         }
+        captions.push(label);
         return label;
       }
       case 'result': {
@@ -40,10 +54,8 @@
         return result;
       }
       case 'button': {
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.textContent = control.caption;
-        button.addEventListener('click', compute);
+        const button = newButton(control.caption, compute);
+        captions.push(button);
         return button;
       }
       default: {  // an R² box or n or d
@@ -51,8 +63,8 @@
         box.type = 'text';
         box.autocomplete = 'off';
         box.spellcheck = false;
+        box.setAttribute('inputmode', inputModes[control.kind]);
         box.setAttribute('aria-label', control.accessibleText);
-        if (control.kind === 'r2') box.className = 'r2';
         box.addEventListener('keydown', (event) => {
           if (event.key !== 'Enter' || event.isComposing) return;
           // Keeps the keypress that follows from reaching the dialog's button.
@@ -61,32 +73,114 @@
         });
         const index = elements.length;
         box.addEventListener('paste', (event) => onPaste(event, box, index));
+        if (control.kind === 'r2') {
+          box.className = 'r2';
+          box.addEventListener('input', () => showDecimalPoints(box));
+        }
         return box;
       }
     }
   }
 
-  // The controls in the table's order, which is also the order Tab takes:
-  // lmr from row 1 down, smr, n, d, then Compute.
+  // The result line and the buttons that copy a press's results, below the
+  // form in either layout.
+  function buildReport(screen) {
+    const report = document.createElement('div');
+    report.id = 'report';
+    resultLine = document.createElement('p');
+    resultLine.id = 'result-line';
+    resultLine.setAttribute('role', 'status');
+    const copyResults = newButton(screen.copyResults, () => copy({ text: lastPress.text, html: lastPress.html }));
+    copyResults.id = 'copy-results';
+    const copyLine = newButton(screen.copyLine, () => copy({ text: lastPress.line }));
+    copyLine.id = 'copy-line';
+    // Nothing to copy before the first press.
+    copyButtons = [copyResults, copyLine];
+    copyButtons.forEach((button) => { button.disabled = true; });
+    const buttons = document.createElement('div');
+    buttons.className = 'copy-buttons';
+    buttons.append(copyResults, copyLine);
+    report.append(resultLine, buttons);
+    windowElement.after(report);
+  }
+
+  // The controls in the table's order within each part, and the parts in
+  // the order one column shows them. The table's order is the order Tab
+  // takes: lmr from row 1 down, smr, n, d, then Compute; the parts keep it.
   function build(screen) {
     const style = document.documentElement.style;
     style.setProperty('--orange', screen.colours.orange);
     style.setProperty('--white', screen.colours.white);
     style.setProperty('--light-green', screen.colours.lightGreen);
-    windowElement.style.width = twips(screen.width);
-    windowElement.style.height = twips(screen.height);
+    style.setProperty('--client-width', String(screen.width));
+    style.setProperty('--client-height', String(screen.height));
+    const parts = {};
+    for (const name of screen.parts) {
+      parts[name] = document.createElement('div');
+      parts[name].className = `part part-${name}`;
+      windowElement.append(parts[name]);
+    }
     for (const control of screen.controls) {
       const element = create(control);
       element.id = control.id;
-      Object.assign(element.style, { left: twips(control.left), top: twips(control.top),
-                                     width: twips(control.width), height: twips(control.height) });
-      windowElement.append(element);
+      element.classList.add('control');
+      for (const side of ['left', 'top', 'width', 'height']) element.style.setProperty(`--${side}`, String(control[side]));
+      parts[control.part].append(element);
       elements.push(element);
     }
+    buildReport(screen);
     // An earlier result's colour follows from the colours the style sheet
     // gives a result, by the core's rule.
     const drawn = getComputedStyle(results[0]);
     style.setProperty('--earlier', core.earlierColour(channels(drawn.backgroundColor), channels(drawn.color)));
+  }
+
+  // Whether each word of a caption lies whole in its box, and a caption
+  // whose last line stands beside a box has that line level with it.
+  function shownWhole(element) {
+    const box = element.getBoundingClientRect();
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    let lastWord = null;
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      for (const word of node.data.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(node, word.index);
+        range.setEnd(node, word.index + word[0].length);
+        const rects = range.getClientRects();
+        if (rects.length !== 1) return false;
+        const r = rects[0];
+        if (r.left < box.left - 0.5 || r.right > box.right + 0.5 || r.top < box.top - 0.5 || r.bottom > box.bottom + 0.5)
+          return false;
+        lastWord = r;
+      }
+    }
+    if (!element.classList.contains('beside') || !lastWord) return true;
+    const beside = elements.find((e) => e.id === besideIds.get(element)).getBoundingClientRect();
+    const middle = (lastWord.top + lastWord.bottom) / 2;
+    return middle > beside.top && middle < beside.bottom;
+  }
+  const besideIds = new Map();
+
+  // The window's layout where it fits across the page and shows every
+  // caption whole; one column where the screen is narrow, the font large or
+  // the text spaced wider than the layout has room for.
+  function arrange() {
+    const root = document.documentElement;
+    root.classList.remove('narrow');
+    const right = windowElement.offsetLeft + windowElement.offsetWidth +
+                  parseFloat(getComputedStyle(document.body).marginRight);
+    const narrow = right > root.clientWidth + 0.5 || !captions.every(shownWhole);
+    root.classList.toggle('narrow', narrow);
+    root.dataset.layout = narrow ? 'narrow' : 'wide';
+  }
+  let arrangeQueued = false;
+  function queueArrange() {
+    if (arrangeQueued) return;
+    arrangeQueued = true;
+    requestAnimationFrame(() => {
+      arrangeQueued = false;
+      arrange();
+    });
   }
 
   // Draws a result whole: its text if it fits, else the first rounded form
@@ -108,10 +202,12 @@
   }
   // The font size, and so every width, can change at any time.
   const resized = new ResizeObserver((entries) => entries.forEach(({ target }) => draw(target)));
+  // So can the room across the page, the font and the text spacing.
+  const pageResized = new ResizeObserver(queueArrange);
 
   let restoreFocusTo = null;
-  function tell(message) {
-    restoreFocusTo = document.activeElement;
+  function tell(message, focusAfter = document.activeElement) {
+    restoreFocusTo = focusAfter;
     dialogText.textContent = message;
     dialog.showModal();
   }
@@ -132,14 +228,25 @@
     }
   }
 
+  function showLine(line) {
+    resultLine.textContent = line;
+    const r = resultLine.getBoundingClientRect();
+    if (r.top < 0 || r.bottom > window.innerHeight) resultLine.scrollIntoView({ block: 'nearest' });
+  }
+
   function compute() {
     if (dialog.open) return;
-    if (!core) {
-      if (coreProblem) tell(coreProblem);
-      return;
-    }
     copyEntriesToSheet();
     const run = core.compute(sheet);
+    lastPress = { ...run.copied, line: run.line };
+    copyButtons.forEach((button) => { button.disabled = false; });
+    // A refused press changes nothing but the line; the focus goes back to
+    // the box that holds what was refused.
+    if (run.refusal) {
+      showLine(run.line);
+      tell(run.refusal.message, document.getElementById(run.refusal.inN ? 'n' : 'd'));
+      return;
+    }
     sheet = run.sheet;
     for (const view of run.views) {
       const element = elements[view.control];
@@ -154,14 +261,24 @@
       if (view.tooltip === '') element.removeAttribute('title');
       else element.title = view.tooltip;
     }
+    showLine(run.line);
     if (run.fault) tell(run.fault.message);
+  }
+
+  // An R² box shows the full stop the sheet reads where a decimal comma was
+  // typed or pasted; the cursor stays where it was.
+  function showDecimalPoints(box) {
+    const shown = core.rSquaredText(box.value);
+    if (shown === box.value) return;
+    const [start, end] = [box.selectionStart, box.selectionEnd];
+    box.value = shown;
+    box.setSelectionRange(start, end);
   }
 
   // A column copied from a spreadsheet fills the R² box pasted into and the
   // boxes below it; N and d take one value each. What the core says a box
   // takes unchanged, the browser pastes as it would.
   function onPaste(event, box, index) {
-    if (!core) return;
     const text = event.clipboardData.getData('text/plain');
     const paste = core.paste(index, text);
     if (paste.refusal !== '') {
@@ -178,17 +295,53 @@
     }
   }
 
+  // Puts `text` (and `html`, if given) on the clipboard: through the
+  // asynchronous clipboard where the page has it (a secure context), else
+  // through the copy event that a copy command raises, which works from a
+  // file and over plain http too.
+  async function copy({ text, html }) {
+    if (window.isSecureContext && navigator.clipboard && typeof ClipboardItem === 'function') {
+      const types = { 'text/plain': new Blob([text], { type: 'text/plain' }) };
+      if (html) types['text/html'] = new Blob([html], { type: 'text/html' });
+      try {
+        await navigator.clipboard.write([new ClipboardItem(types)]);
+        return;
+      } catch (refused) {
+        // A browser that refuses the asynchronous clipboard may still allow the copy event.
+      }
+    }
+    const onCopy = (event) => {
+      event.preventDefault();
+      event.clipboardData.setData('text/plain', text);
+      if (html) event.clipboardData.setData('text/html', html);
+    };
+    document.addEventListener('copy', onCopy);
+    try {
+      document.execCommand('copy');
+    } finally {
+      document.removeEventListener('copy', onCopy);
+    }
+  }
+
   trelvinCore.then((module) => {
     core = module;
-    build(core.screen());
+    const screen = core.screen();
+    build(screen);
+    for (const control of screen.controls)
+      if (control.lastLineBeside !== '') besideIds.set(document.getElementById(control.id), control.lastLineBeside);
     results.forEach((element) => resized.observe(element));
+    arrange();
+    pageResized.observe(document.documentElement);
+    pageResized.observe(windowElement);
+    document.fonts.ready.then(queueArrange);
+    document.getElementById('loading').remove();
     elements.find((element) => element.tagName === 'INPUT').focus();
     document.documentElement.dataset.ready = 'true';
     // The matrix panel (matrix_panel.js) builds itself on the same module.
     window.trelvinModule = module;
     window.dispatchEvent(new Event('trelvin-core'));
   }, (problem) => {
-    coreProblem = problem.message;
-    trelvinCoreProblem(coreProblem);
+    document.getElementById('loading').remove();
+    trelvinCoreProblem(problem.message);
   });
 })();

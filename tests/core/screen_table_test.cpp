@@ -99,5 +99,30 @@ TEST(ScreenTable, TakesTheBoxesInTheOrderTheInstructionAsks) {
     EXPECT_EQ(order, expected);
 }
 
+// In one column the parts follow the instruction, so the boxes must meet
+// them in Tab's order, and each row's controls stand in its model's part.
+TEST(ScreenTable, PutsEachControlInThePartThatOneColumnShowsInTabOrder) {
+    ScreenPart last = ScreenPart::Instruction;
+    for (const Control& control : screenControls()) {
+        SCOPED_TRACE(controlName(control));
+        if (control.kind != ControlKind::Caption && control.kind != ControlKind::Result) {
+            EXPECT_GE(control.part, last);
+            last = control.part;
+        }
+        const std::string name = control.name;
+        if (name == "lmr" || name == "lmesq" || name == "lme") {
+            EXPECT_EQ(control.part, ScreenPart::LargerModel);
+        } else if (name == "smr" || name == "smesq" || name == "sme") {
+            EXPECT_EQ(control.part, ScreenPart::SmallerModel);
+        } else if (control.kind == ControlKind::Result) {
+            EXPECT_EQ(control.part, ScreenPart::Results);
+        }
+    }
+    EXPECT_EQ(named("Label3").part, ScreenPart::Instruction);
+    EXPECT_EQ(named("Label4").part, ScreenPart::Sizes);
+    EXPECT_EQ(named("Command1").part, ScreenPart::Compute);
+    EXPECT_EQ(named("Label10(1)").part, ScreenPart::SmallerModel);
+}
+
 }  // namespace
 }  // namespace trelvin

@@ -36,6 +36,8 @@ for (const [engine, load] of Object.entries(cores)) {
       assert.deepEqual(run.sheet, c.sheet, where);
       assert.deepEqual(run.fault, c.fault, where);
       assert.equal(run.exactP, c.exactP, where);
+      assert.equal(run.refusal && run.refusal.message, c.refusal, where);
+      assert.equal(run.line, c.line, where);
       const shown = { 'lme-1': run.sheet.lme[0], nfitl: run.sheet.nfitl, nq: run.sheet.nq, nw: run.sheet.nw,
                       n: run.sheet.n };
       for (const [name, text] of Object.entries(shown))

@@ -85,8 +85,8 @@ describe('the core the page starts', () => {
   }
 });
 
-describe('a press before the core is there', () => {
-  it('computes once the core has started', async () => {
+describe('while the core starts', () => {
+  it('says so in a status line, and has no Compute that could do nothing, until the page is ready', async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setRequestInterception(true);
@@ -97,19 +97,22 @@ describe('a press before the core is there', () => {
       request.continue();
     });
     await page.goto(`${server.origin}/index.html`);
-    await page.waitForSelector('#Command1');
-    for (const [id, text] of Object.entries(workedExample))
-      await page.$eval(`#${id}`, (box, value) => { box.value = value; }, text);
-    await page.click('#Command1');
-    assert.equal(await page.$eval('#nq', (element) => element.dataset.text), '');
+    await page.waitForSelector('#loading');
+    const loading = await page.$eval('#loading', (element) => ({
+      text: element.textContent, role: element.getAttribute('role'),
+      visible: element.getBoundingClientRect().height > 0 }));
+    assert.deepEqual(loading, { text: 'Starting Trelvin…', role: 'status', visible: true });
+    assert.equal(await page.$('#Command1'), null);
     releaseWasm();
-    await page.waitForFunction(() => document.getElementById('nq').dataset.text === '0.64');
+    await page.waitForSelector('html[data-ready]');
+    assert.equal(await page.$('#loading'), null);
+    assert.equal(await computeWorkedExample(page), '0.64');
     await context.close();
   });
 });
 
 describe('a browser that can run neither core', () => {
-  it('says at the top of the page why it cannot compute, and again on Compute', async () => {
+  it('says at the top of the page why it cannot compute, and offers no Compute', async () => {
     const page = await openPage(`${server.origin}/index.html`,
                                 { beforeLoad: noWasm, refuse: ['trelvin_fallback.js'] });
     const notice = await page.$eval('#no-core', (element) => ({
@@ -122,10 +125,8 @@ describe('a browser that can run neither core', () => {
                      'JavaScript: trelvin_fallback.js could not be read.';
     assert.deepEqual(notice, { text: expected, role: 'alert', first: true, visible: true });
 
-    await page.click('#Command1');
-    const dialog = await page.$eval('#message', (element) => ({
-      open: element.open, text: document.getElementById('message-text').textContent }));
-    assert.deepEqual(dialog, { open: true, text: expected });
+    assert.equal(await page.$('#Command1'), null);
+    assert.equal(await page.$('#loading'), null);
     await page.close();
   });
 });

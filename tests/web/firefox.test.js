@@ -55,12 +55,18 @@ describe('in Firefox', () => {
   before(async () => { firefox = await launchFirefox(); });
   after(async () => { await firefox.close(); });
 
-  it('computes the worked example in WebAssembly', async () => {
+  it('computes the worked example in WebAssembly, typed with a decimal comma', async () => {
     const page = await openPage(firefox);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.engine), 'wasm');
-    await compute(page, workedExample);
+    // The R² typed as a comma-decimal keyboard writes it.
+    await page.focus('#lmr-1');
+    await page.keyboard.type('0,36');
+    assert.equal(await page.$eval('#lmr-1', (box) => box.value), '0.36');
+    const { 'lmr-1': typed, ...rest } = workedExample;
+    await compute(page, rest);
     assert.equal(await textOf(page, 'nq'), '0.64');
     assert.equal(await textOf(page, 'nw'), '43.7361360575851');
+    assert.equal(await page.$eval('#result-line', (line) => line.textContent), 'Q = 0.640, W(2) = 43.74, p < .001');
     await page.close();
   });
 
@@ -88,12 +94,20 @@ describe('in Firefox', () => {
     await page.close();
   });
 
-  // Where the page's own layout for narrow screens is checked in Firefox.
-  it('computes at a phone\'s viewport', async () => {
+  it('stands in one column at a phone\'s viewport, with no sideways scrolling, and computes', async () => {
     const page = await openPage(firefox, { viewport: { width: 360, height: 640 } });
     assert.equal(await page.evaluate(() => window.innerWidth), 360);
     await compute(page, workedExample);
     assert.equal(await textOf(page, 'nq'), '0.64');
+    const shown = await page.evaluate(() => ({
+      layout: document.documentElement.dataset.layout,
+      overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      line: document.getElementById('result-line').textContent,
+      // Compute below the smaller model's last box, the results below Compute.
+      stacked: [...document.querySelectorAll('#Trelvin > .part')].every((part, i, parts) =>
+        i === 0 || part.getBoundingClientRect().top >= parts[i - 1].getBoundingClientRect().bottom - 0.5),
+    }));
+    assert.deepEqual(shown, { layout: 'narrow', overflow: 0, line: 'Q = 0.640, W(2) = 43.74, p < .001', stacked: true });
     await page.close();
   });
 });

@@ -8,6 +8,7 @@ const http = require('http');
 const path = require('path');
 const { launchChromium } = require('./browser');
 const { webBuild, loadTrelvin } = require('./trelvin_module');
+const { captionsOutside } = require('./page_checks');
 
 const onePage = `file://${path.join(webBuild, 'trelvin.html')}`;
 
@@ -28,6 +29,10 @@ before(async () => {
   rowIds = (name) => boxIds.filter((id) => id.startsWith(`${name}-`));
 });
 after(async () => { await chromium.close(); });
+
+// The controls in the page's reading order: part after part, as one column
+// shows them, and in the table's order within each part.
+const inPartOrder = () => screen.parts.flatMap((part) => screen.controls.filter((c) => c.part === part));
 
 // A fresh page at a default font size of `px`, optionally in dark mode.
 async function openPage({ url = onePage, px = 16, dark = false } = {}) {
@@ -106,7 +111,7 @@ describe('a press of Compute', () => {
 
   it('rewrites n and d as the numbers they start with', async () => {
     const page = await openPage();
-    await compute(page, { n: '  50 x', d: '2.000' });
+    await compute(page, { n: '  50 x', d: '2.0' });
     assert.equal(await value(page, 'n'), '50');
     assert.equal(await value(page, 'd'), '2');
     await page.close();
@@ -198,11 +203,11 @@ describe('keyboard and names', () => {
 
   it('gives every control the id, caption, accessible name and description of the core\'s table', async () => {
     const page = await openPage();
-    const shown = await page.evaluate(() => [...document.querySelectorAll('#Trelvin > *')].map((e) => ({
+    const shown = await page.evaluate(() => [...document.querySelectorAll('#Trelvin .control')].map((e) => ({
       id: e.id, tag: e.tagName, caption: e.tagName === 'INPUT' ? '' : e.textContent,
       name: e.getAttribute('aria-label'), description: e.getAttribute('aria-description') })));
     const tags = { caption: 'DIV', result: 'DIV', r2: 'INPUT', number: 'INPUT', button: 'BUTTON' };
-    assert.deepEqual(shown, screen.controls.map((c) => ({
+    assert.deepEqual(shown, inPartOrder().map((c) => ({
       id: c.id, tag: tags[c.kind], caption: c.caption,
       name: ['r2', 'number'].includes(c.kind) ? c.accessibleText : null,
       description: c.kind === 'result' ? c.accessibleText : null })));
@@ -307,40 +312,14 @@ describe('results drawn whole', () => {
   });
 });
 
-// The rectangles of every word in an element's text, against its box.
-function captionsOutside(page) {
-  return page.evaluate(() => {
-    const outside = [];
-    const captions = document.querySelectorAll('#Trelvin > .label, #Command1, #Trelvin > .result');
-    for (const element of captions) {
-      const box = element.getBoundingClientRect();
-      const style = getComputedStyle(element);
-      const inner = { left: box.left + parseFloat(style.borderLeftWidth), top: box.top + parseFloat(style.borderTopWidth),
-                      right: box.right - parseFloat(style.borderRightWidth),
-                      bottom: box.bottom - parseFloat(style.borderBottomWidth) };
-      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
-      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        for (const word of node.data.matchAll(/\S+/g)) {
-          const range = document.createRange();
-          range.setStart(node, word.index);
-          range.setEnd(node, word.index + word[0].length);
-          const rects = [...range.getClientRects()];
-          const whole = rects.length === 1 && rects.every((r) => r.left >= inner.left - 0.5 && r.right <= inner.right + 0.5 &&
-                                                       r.top >= inner.top - 0.5 && r.bottom <= inner.bottom + 0.5);
-          if (!whole) outside.push(`${element.id}: "${word[0]}"`);
-        }
-      }
-    }
-    return outside;
-  });
-}
-
 describe('layout', () => {
   for (const px of [12, 16, 24]) {
     it(`keeps every caption whole at a default font size of ${px} px`, async () => {
       const page = await openPage({ px });
       await compute(page, workedExample);
       assert.equal(await page.$eval('#Trelvin', (e) => getComputedStyle(e).fontSize), `${px}px`);
+      // The window's own layout, not the one column that would also keep them whole.
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), 'wide');
       assert.deepEqual(await captionsOutside(page), []);
       await page.close();
     });
@@ -366,11 +345,11 @@ describe('layout', () => {
       };
       const middle = (id) => { const r = rect(document.getElementById(id)); return (r.top + r.bottom) / 2; };
       return { size: [Math.round(window.width / twip), Math.round(window.height / twip)],
-               controls: [...document.querySelectorAll('#Trelvin > *')].map((e) => [e.id, ...inTwips(e)]),
+               controls: [...document.querySelectorAll('#Trelvin .control')].map((e) => [e.id, ...inTwips(e)]),
                nOff: lineMiddle(0, 3) - middle('n'), dOff: lineMiddle(18, 21) - middle('d'), twip };
     }, screen.width);
     assert.deepEqual(layout.size, [screen.width, screen.height]);
-    assert.deepEqual(layout.controls, screen.controls.map((c) => [c.id, c.left, c.top, c.width, c.height]));
+    assert.deepEqual(layout.controls, inPartOrder().map((c) => [c.id, c.left, c.top, c.width, c.height]));
     assert.ok(Math.abs(layout.nOff) < 30 * layout.twip, `"N =" is ${layout.nOff} px off the n box`);
     assert.ok(Math.abs(layout.dOff) < 30 * layout.twip, `"d =" is ${layout.dOff} px off the d box`);
     await page.close();

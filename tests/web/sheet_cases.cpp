@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@
 #include "compute_run.h"
 #include "fault_message.h"
 #include "fault_names.h"
+#include "press_refusal.h"
+#include "result_line.h"
 #include "rounded_forms.h"
 
 namespace trelvin {
@@ -188,10 +191,14 @@ int main(int argc, char** argv) {
     Generator generator(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261212);
     for (long i = 0; i < count; ++i) {
         const ComparisonSheet entries = generatedSheet(generator);
+        // A press the page refuses runs nothing.
+        const std::optional<PressRefusal> refusal = pressRefusal(entries);
         ComparisonSheet sheet = entries;
-        const RunOutcome outcome = computeRun(sheet);
+        const RunOutcome outcome = refusal ? RunOutcome{} : computeRun(sheet);
         std::string line = "{\"entries\":" + json(entries) + ",\"sheet\":" + json(sheet) + ",\"fault\":";
-        if (outcome.completed()) {
+        if (refusal) {
+            line += "null,\"exactP\":\"\"";
+        } else if (outcome.completed()) {
             line += "null,\"exactP\":" + json(exactPText(sheet.d, sheet.nw));
         } else {
             const Fault& f = *outcome.fault;
@@ -200,6 +207,8 @@ int main(int argc, char** argv) {
                     "\",\"row\":" + std::to_string(f.row) + ",\"message\":" + json(faultMessage(f)) +
                     "},\"exactP\":\"\"";
         }
+        line += ",\"refusal\":" + (refusal ? json(refusal->message) : std::string("null")) +
+                ",\"line\":" + json(resultLine(sheet, outcome, refusal));
         // Rounded forms call the conversions at every precision from 14 down.
         line += ",\"forms\":{";
         const std::pair<const char*, const std::string*> shown[] = {
