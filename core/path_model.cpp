@@ -196,7 +196,8 @@ EquationTexts equationTexts(const PastedMatrix& matrix, const Equation& equation
     return texts;
 }
 
-std::string dLine(const PathFit& fit) { return "d = " + std::to_string(fit.d); }
+// A refused fill has no d; a dash keeps "0" from reading as one.
+std::string dLine(const PathFit& fit) { return fit.accepted ? "d = " + std::to_string(fit.d) : "d = \u2014"; }
 
 MatrixFill fillFromPaste(std::string_view text, std::optional<MatrixForm> form, const PathGrid& grid) {
     return fillFromMatrix(readPastedMatrix(text, form), grid);

@@ -89,6 +89,7 @@ TEST(PathModel, TheTableRowAsThePanelsShowIt) {
     EXPECT_EQ(c.causes, "A 0.094 / deleted, B 0.458 / 0.5");
     EXPECT_EQ(c.rowSmaller, "1");
     EXPECT_EQ(dLine(f), "d = 2");
+    EXPECT_EQ(dLine(PathFit{}), "d = \u2014");  // refused: no d at all
 }
 
 TEST(PathModel, UncorrelatedCauseGivesExactlyZeroAndNoRow) {

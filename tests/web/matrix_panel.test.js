@@ -97,7 +97,7 @@ describe('from a printed matrix to the verdict', () => {
     assert.equal(table[1].r2Larger, '0.169604395604396');
     assert.equal(table[1].shownLarger, '0.169604395604396');
     assert.equal(table[1].r2Smaller, '0.1681');
-    assert.equal(table[1].causes, 'SES 0.398 | 0.41; IQ 0.0407 | deleted');
+    assert.equal(table[1].causes, 'SES 0.398 / 0.41, IQ 0.0407 / deleted');
     assert.equal(await page.$eval('#matrix-d', (e) => e.textContent), 'd = 2');
     assert.equal(await message(page), '');
 

@@ -174,7 +174,7 @@ TEST_F(MatrixPanelTest, RefusalsShowTheCoresMessageAndDisableUse) {
               fillMessage(matrix_text::kCorrelationBeyondOne, {"\u201cV3\u201d", "\u201cV2\u201d", "1.45"}));
     EXPECT_FALSE(use()->isEnabled());
     EXPECT_EQ(equations()->rowCount(), 0);
-    EXPECT_EQ(panelLabel("d"), "d = 0");
+    EXPECT_EQ(panelLabel("d"), "d = \u2014");
     // The ticks survive the slip and count again once it is mended.
     EXPECT_EQ(mark(0, 2), "\u2717");
     paste(kPrinted);
