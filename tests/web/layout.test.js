@@ -182,7 +182,9 @@ describe('for phones and low vision', () => {
     assert.deepEqual(heading, { text: 'Trelvin', drawn: false });
     const nodes = (node) => [node, ...(node.children || []).flatMap(nodes)];
     const headings = nodes(await page.accessibility.snapshot()).filter((node) => node.role === 'heading');
-    assert.deepEqual(headings.map((node) => [node.name, node.level]), [['Trelvin', 1]]);
+    // The page's one h1 comes first; the matrix panel's headings follow it.
+    assert.deepEqual(headings[0] && [headings[0].name, headings[0].level], ['Trelvin', 1]);
+    assert.deepEqual(headings.filter((node) => node.level === 1).length, 1);
     await page.close();
   });
 
