@@ -115,26 +115,31 @@
   let coreProblem = null;  // why there is no core, once neither could start
   let pressedBeforeCore = false;  // a press while the core still loads runs once it is there
 
-  // Draws a result whole: its text if it fits, else the first rounded form
-  // that does, else "###". Never a number cut through a digit.
+  // Draws results whole: each its text if it fits, else the first rounded
+  // form that does, else "###". Never a number cut through a digit. Every
+  // text goes in before any is measured, so that the browser lays the page
+  // out once for all of them rather than once per result.
   function fits(element) {
     const range = document.createRange();
     range.selectNodeContents(element);
     return range.getBoundingClientRect().width <= element.getBoundingClientRect().width + 0.01;
   }
-  function draw(element) {
-    const text = element.dataset.text;
-    element.textContent = text;
-    if (text === '' || fits(element) || !core) return;
-    for (const form of core.roundedForms(text)) {
+  function drawRounded(element) {
+    for (const form of core.roundedForms(element.dataset.text)) {
       element.textContent = form;
       if (fits(element)) return;
     }
     element.textContent = core.noRoomText();
   }
+  function draw(elements) {
+    for (const element of elements) element.textContent = element.dataset.text;
+    if (!core) return;
+    elements.filter((element) => element.textContent !== '' && !fits(element)).forEach(drawRounded);
+  }
   // The font size, and so every width, can change at any time.
-  const resized = new ResizeObserver((entries) => entries.forEach(({ target }) => draw(target)));
-  results.forEach(({ element }) => resized.observe(element));
+  const resultElements = Array.from(results.values(), ({ element }) => element);
+  const resized = new ResizeObserver((entries) => draw(entries.map(({ target }) => target)));
+  resultElements.forEach((element) => resized.observe(element));
 
   let restoreFocusTo = null;
   function tell(message) {
@@ -167,7 +172,6 @@
     for (const [id, { element, description }] of results) {
       const text = textOf(id);
       element.dataset.text = text;
-      draw(element);
       if (written.has(id) || text === '') {
         element.classList.remove('earlier');
         element.setAttribute('aria-description', description);
@@ -179,6 +183,9 @@
         element.title = kEarlier;
       }
     }
+    // After the classes: a result left from an earlier press is set in
+    // italics, which draw in another width.
+    draw(resultElements);
     if (run.fault) tell(run.fault.message);
   }
 
@@ -230,7 +237,7 @@
 
   trelvinCore.then((module) => {
     core = module;
-    results.forEach(({ element }) => draw(element));
+    draw(resultElements);
     document.documentElement.dataset.ready = 'true';
     if (pressedBeforeCore) compute();
   }, (problem) => {
