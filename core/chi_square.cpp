@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+// First: it chooses how Boost.Math reports its errors.
+#include "boost_math_errors.h"
+
 #include <boost/math/distributions/chi_squared.hpp>
 
 #include "number_text.h"

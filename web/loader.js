@@ -73,8 +73,12 @@ function trelvinCoreProblem(message) {
 
 // Once visited over http(s), the page opens offline and installs as an app.
 // It works as well without: a refusal is no reason to trouble the reader.
+// The worker starts once the page has loaded and its core has started or
+// failed to, in a task of its own after the first Compute, so that the
+// worker's start and the files it fetches do not delay that Compute.
 if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
-  window.addEventListener('load', () => {
+  const loaded = new Promise((resolve) => { window.addEventListener('load', resolve); });
+  Promise.allSettled([loaded, trelvinCore]).then(() => setTimeout(() => {
     navigator.serviceWorker.register('sw.js').catch(() => {});
-  });
+  }));
 }

@@ -190,18 +190,21 @@
     range.selectNodeContents(element);
     return range.getBoundingClientRect().width <= element.getBoundingClientRect().width + 0.01;
   }
-  function draw(element) {
-    const text = element.dataset.text;
-    element.textContent = text;
-    if (text === '' || fits(element)) return;
-    for (const form of core.roundedForms(text)) {
+  function drawRounded(element) {
+    for (const form of core.roundedForms(element.dataset.text)) {
       element.textContent = form;
       if (fits(element)) return;
     }
     element.textContent = core.noRoomText();
   }
+  // Every text goes in before any is measured, so that a press costs one
+  // layout rather than one a result; only those too wide are measured again.
+  function draw(drawn) {
+    for (const element of drawn) element.textContent = element.dataset.text;
+    for (const element of drawn.filter((e) => e.dataset.text !== '' && !fits(e))) drawRounded(element);
+  }
   // The font size, and so every width, can change at any time.
-  const resized = new ResizeObserver((entries) => entries.forEach(({ target }) => draw(target)));
+  const resized = new ResizeObserver((entries) => draw(entries.map(({ target }) => target)));
   // So can the room across the page, the font and the text spacing.
   const pageResized = new ResizeObserver(queueArrange);
 
@@ -248,6 +251,7 @@
       return;
     }
     sheet = run.sheet;
+    const drawn = [];
     for (const view of run.views) {
       const element = elements[view.control];
       if (element.tagName === 'INPUT') {
@@ -255,12 +259,15 @@
         continue;
       }
       element.dataset.text = view.text;
-      draw(element);
+      drawn.push(element);
+      // Before the drawing: an earlier result is set in italics, which take
+      // another width.
       element.classList.toggle('earlier', view.state === 'earlier');
       element.setAttribute('aria-description', view.description);
       if (view.tooltip === '') element.removeAttribute('title');
       else element.title = view.tooltip;
     }
+    draw(drawn);
     showLine(run.line);
     if (run.fault) tell(run.fault.message);
   }

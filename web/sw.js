@@ -3,9 +3,9 @@
 // and the kept copy answers only when the network does not.
 'use strict';
 const kCache = 'trelvin';
-// The JavaScript core is kept only once a browser has needed it.
-const kPageFiles = ['index.html', 'trelvin.css', 'loader.js', 'page.js', 'trelvin.js', 'trelvin.wasm',
-                    'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// index.html holds the page's style and scripts. The JavaScript core is
+// kept only once a browser has needed it.
+const kPageFiles = ['index.html', 'trelvin.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kPageFiles)).then(() => self.skipWaiting()));

@@ -56,7 +56,7 @@ function stagesOf() {
   const mark = (name) => performance.getEntriesByName(name)[0].startTime;
   return {
     html_received: navigation.responseEnd,
-    scripts_and_wasm_received: Math.max(wasm.responseEnd, resource('/page.js').responseEnd),
+    wasm_received: wasm.responseEnd,
     core_loader_started: mark('trelvin-core-started'),
     core_ready: mark('trelvin-core-ready'),
     q_shown: Number(document.documentElement.dataset.readyAt),
@@ -101,6 +101,10 @@ async function main() {
       await page.waitForSelector('html[data-ready-at]', { timeout: 30000 });
       const stage = withStages ? await page.evaluate(stagesOf)
                                : await page.evaluate(() => Number(document.documentElement.dataset.readyAt));
+      // The figure is the WebAssembly core's: a page that fell back on the
+      // JavaScript core measures something else.
+      if (withStages && await page.evaluate(() => document.documentElement.dataset.engine) !== 'wasm')
+        throw new Error(`${name} computed without WebAssembly`);
       await context.close();
       return stage;
     };
