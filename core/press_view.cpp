@@ -1,6 +1,7 @@
 #include "press_view.h"
 
 #include "chi_square.h"
+#include "result_line.h"
 #include "screen_table.h"
 
 namespace trelvin {
@@ -27,6 +28,14 @@ bool wasWritten(const WrittenResults& written, const Control& control) {
     }
 }
 
+// The verdict only says on which side of the critical values W fell; its
+// tooltip gives the p itself, or, where there is no test, the result line's
+// reason, so that the tooltip never shows a p the verdict denies.
+std::string verdictTip(const ComparisonSheet& sheet) {
+    const std::string reason = noTestReason(sheet.n, sheet.d);
+    return reason.empty() ? exactPText(sheet.d, sheet.nw) : reason;
+}
+
 ControlView resultView(std::size_t index, const Control& control, const ComparisonSheet& sheet,
                        const WrittenResults& written, const RunOutcome& outcome) {
     ControlView view{index, textOf(sheet, control), TextState::Empty, {}, control.accessibleText};
@@ -38,9 +47,7 @@ ControlView resultView(std::size_t index, const Control& control, const Comparis
         return view;
     }
     view.state = TextState::Current;
-    // The verdict only says on which side of the critical values W fell;
-    // its tooltip gives the p itself.
-    view.tooltip = control.field == Field::Np && outcome.completed() ? exactPText(sheet.d, sheet.nw) : view.text;
+    view.tooltip = control.field == Field::Np && outcome.completed() ? verdictTip(sheet) : view.text;
     return view;
 }
 

@@ -27,7 +27,8 @@ struct ControlView {
 
 // What every control the run rewrites shows after it: n, d and each result,
 // in the table's order. The R² boxes are not among them: the run
-// never rewrites an entry. A current verdict's tooltip is the exact p.
+// never rewrites an entry. A current verdict's tooltip is the exact p, or
+// why there is no test (noTestReason).
 std::vector<ControlView> pressView(const ComparisonSheet& sheet, const WrittenResults& written,
                                    const RunOutcome& outcome);
 

@@ -2,12 +2,13 @@
 // example entered and computed, to a PNG: for the README and for looking at
 // the layout without a display.
 //
-//     render_window OUTPUT.png [--font-size POINTS] [--dark] [--screen NAME]
+//     render_window OUTPUT.png [--font-size POINTS] [--dark] [--screen NAME] [--then-n TEXT]
 //
 // --font-size sets the application font's size, as a desktop setting would;
 // --dark gives the application a dark palette, as a dark desktop theme does;
 // --screen puts the window on the offscreen screen of that name, so that it
-// fits that screen's size.
+// fits that screen's size; --then-n presses again with N changed to TEXT,
+// to see how a refusal or a missing test shows.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,12 +27,13 @@
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [--font-size POINTS] [--dark]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--font-size POINTS] [--dark] [--screen NAME] [--then-n TEXT]\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
+    const char* thenN = nullptr;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
             QApplication::setPalette(trelvin::darkDesktopPalette());
@@ -39,6 +41,8 @@ int main(int argc, char* argv[]) {
             QFont font = QApplication::font();
             font.setPointSizeF(std::atof(argv[++i]));
             QApplication::setFont(font);
+        } else if (std::strcmp(argv[i], "--then-n") == 0 && i + 1 < argc) {
+            thenN = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
             const QString name = QString::fromLocal8Bit(argv[++i]);
             const auto screens = QGuiApplication::screens();
@@ -68,7 +72,14 @@ int main(int argc, char* argv[]) {
     enter("smr(1)", "0.5");
     enter("n", "100");
     enter("d", "2");
-    window.client()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* compute = window.client()->findChild<QPushButton*>(QStringLiteral("Command1"));
+    compute->click();
+    if (thenN) {
+        // The refusal's dialog would wait for a click that never comes.
+        window.client()->setMessageReporter([](const QString&) {});
+        window.client()->findChild<QLineEdit*>(QStringLiteral("n"))->setText(QString::fromLocal8Bit(thenN));
+        compute->click();
+    }
 
     QCoreApplication::processEvents();  // the layout's pending requests
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -17,8 +17,22 @@
 #include <algorithm>
 
 #include "main_window.h"
+#include "matrix_panel.h"
+#include "screen_table.h"
 
 namespace trelvin {
+namespace {
+
+// A command's text from the core with the desktop's access key marked at the
+// start of `word` in it, which the menu underlines.
+QString withAccessKey(const char* text, const char* word) {
+    QString caption = QString::fromUtf8(text);
+    const qsizetype at = caption.indexOf(QLatin1String(word));
+    if (at >= 0) caption.insert(at, u'&');
+    return caption;
+}
+
+}  // namespace
 
 AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("AppWindow"));
@@ -36,6 +50,26 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     createStatusBar();
     fitToScreen();
+
+    // Each press leaves its line in the status bar, and the copies are made
+    // from that press whenever the user asks for them.
+    connect(client_, &MainWindow::pressed, this, &AppWindow::setResultLine);
+    setResultsCopier([this] {
+        const trelvin::CopiedResults copied = client_->lastPressCopied();
+        return CopiedResults{QString::fromStdString(copied.text), QString::fromStdString(copied.html)};
+    });
+    setMatrixPanelOpener([this] { showMatrixPanel(); });
+}
+
+MatrixPanel* AppWindow::showMatrixPanel() {
+    if (!matrixPanel_) {
+        matrixPanel_ = new MatrixPanel(this);
+        deliverFillsTo(*matrixPanel_, *client_);
+    }
+    matrixPanel_->show();
+    matrixPanel_->raise();
+    matrixPanel_->activateWindow();
+    return matrixPanel_;
 }
 
 void AppWindow::createMenus() {
@@ -52,7 +86,7 @@ void AppWindow::createMenus() {
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    copyResults_ = edit->addAction(QStringLiteral("&Copy results"), this, [this] {
+    copyResults_ = edit->addAction(withAccessKey(kCopyResultsText, "Copy"), this, [this] {
         if (!copier_) return;
         const CopiedResults results = copier_();
         copyResults(results.tsv, results.html);
@@ -60,7 +94,7 @@ void AppWindow::createMenus() {
     copyResults_->setObjectName(QStringLiteral("copyResults"));
     // Ctrl+C stays the boxes' own copy.
     copyResults_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyResultLine_ = edit->addAction(QStringLiteral("Copy result &line"), this,
+    copyResultLine_ = edit->addAction(withAccessKey(kCopyLineText, "line"), this,
                                       [this] { QGuiApplication::clipboard()->setText(resultLine()); });
     copyResultLine_->setObjectName(QStringLiteral("copyResultLine"));
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -12,6 +13,7 @@ class QScrollArea;
 namespace trelvin {
 
 class MainWindow;
+class MatrixPanel;
 
 // The program's top-level window: today's window as its client area, with
 // a menu bar above it and the result line in a status bar below it. The bars
@@ -42,8 +44,13 @@ public:
     };
     void setResultsCopier(std::function<CopiedResults()> copier);
 
-    // What File > R² from a correlation matrix… opens.
+    // What File > R² from a correlation matrix… opens: the matrix panel
+    // unless replaced.
     void setMatrixPanelOpener(std::function<void()> opener) { openMatrixPanel_ = std::move(opener); }
+
+    // The one matrix panel, made on first use and filling the client area;
+    // shown again, it comes forward with what it held.
+    MatrixPanel* showMatrixPanel();
 
     // The frame the window manager draws round the window: as it reports it,
     // or a guess while it has not yet.
@@ -72,6 +79,7 @@ private:
     QAction* copyResultLine_ = nullptr;
     std::function<CopiedResults()> copier_;
     std::function<void()> openMatrixPanel_;
+    QPointer<MatrixPanel> matrixPanel_;
     // The frame the last fit counted, to fit again once the real one is known.
     QMargins fittedFrame_;
     QMetaObject::Connection screenRoom_;

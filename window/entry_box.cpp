@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <limits>
 
+#include "decimal_comma.h"
+
 namespace trelvin {
 
 EntryBox::EntryBox(QWidget* parent, const QString& name, const QString& accessibleName) : QLineEdit(parent) {
@@ -22,6 +24,7 @@ void EntryBox::pasteFrom(const QString& text) {
     if (isReadOnly()) return;
     if (pasteHandler_) pasteHandler_(this, text);
     else insert(text);
+    keepDecimalPoints();
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
@@ -33,7 +36,45 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (typeDecimalKey(event)) return;
     QLineEdit::keyPressEvent(event);
+    // Undo and redo give back what the user had; mending their comma again
+    // would leave no way past it.
+    if (!event->matches(QKeySequence::Undo) && !event->matches(QKeySequence::Redo)) keepDecimalPoints();
+}
+
+// The comma key typed after a digit goes in as a full stop: one edit, which
+// one undo takes back.
+bool EntryBox::typeDecimalKey(QKeyEvent* event) {
+    if (!decimalPoints_ || isReadOnly() || event->text() != QLatin1String(",")) return false;
+    const QString shown = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const std::string typed =
+        typedIntoRSquaredBox(shown.left(start).toStdString(), ",", shown.mid(end).toStdString());
+    if (typed == ",") return false;
+    insert(QString::fromStdString(typed));
+    event->accept();
+    return true;
+}
+
+// An edit can also bring a comma between digits without typing it (a digit
+// typed before ",5", or what stood between deleted). Each such comma becomes
+// a full stop through the box's own editing, so undo still steps back.
+void EntryBox::keepDecimalPoints() {
+    if (!decimalPoints_) return;
+    const QString before = text();
+    const QString after = QString::fromStdString(withDecimalPoints(before.toStdString()));
+    // The core keeps the length in bytes; only ASCII commas change, so the
+    // characters line up as well.
+    if (after == before || after.size() != before.size()) return;
+    const int cursor = cursorPosition();
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) continue;
+        setSelection(static_cast<int>(i), 1);
+        insert(QString(after[i]));
+    }
+    setCursorPosition(cursor);
 }
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -74,6 +115,7 @@ void EntryBox::dropEvent(QDropEvent* event) {
         return;
     }
     QLineEdit::dropEvent(event);
+    keepDecimalPoints();
 }
 
 }  // namespace trelvin

@@ -21,6 +21,11 @@ public:
 
     void setPasteHandler(PasteHandler handler) { pasteHandler_ = std::move(handler); }
 
+    // For the R² boxes: a comma between digits, the decimal key of a
+    // comma-decimal keyboard, becomes a full stop as it is typed, so the box
+    // shows what the sheet reads.
+    void setDecimalPoints(bool on) { decimalPoints_ = on; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -29,8 +34,11 @@ protected:
 
 private:
     void pasteFrom(const QString& text);
+    bool typeDecimalKey(QKeyEvent* event);
+    void keepDecimalPoints();
 
     PasteHandler pasteHandler_;
+    bool decimalPoints_ = false;
 };
 
 }  // namespace trelvin

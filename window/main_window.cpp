@@ -20,6 +20,7 @@
 #include "path_model.h"
 #include "press_view.h"
 #include "result_label.h"
+#include "result_line.h"
 #include "written_results.h"
 
 namespace trelvin {
@@ -91,6 +92,7 @@ void MainWindow::createControls() {
             case ControlKind::RSquaredBox:
             case ControlKind::NumberBox: {
                 auto* box = new EntryBox(this, name, fromUtf8(control.accessibleText));
+                box->setDecimalPoints(control.kind == ControlKind::RSquaredBox);
                 box->setPasteHandler([this, i](EntryBox* target, const QString& text) { paste(i, target, text); });
                 connect(box, &QLineEdit::returnPressed, this, &MainWindow::compute);
                 entries_[i] = box;
@@ -279,17 +281,40 @@ void MainWindow::useMatrixFill(const MatrixFill& fill) {
 }
 
 void MainWindow::compute() {
-    copyEntriesToSheet();
+    ComparisonSheet candidate = sheet_;
+    copyEntriesTo(candidate);
+    if (std::optional<PressRefusal> refusal = pressRefusal(candidate)) {
+        refuse(*refusal);
+        return;
+    }
+    sheet_ = std::move(candidate);
+    refusal_.reset();
     WrittenResults written;
-    const RunOutcome outcome = computeRunNotingWrites(sheet_, written);
-    showResults(pressView(sheet_, written, outcome));
-    if (!outcome.completed()) report_(fromUtf8(faultMessage(*outcome.fault)));
+    outcome_ = computeRunNotingWrites(sheet_, written);
+    showResults(pressView(sheet_, written, outcome_));
+    // The line first: the fault's box is modal and would hold it back.
+    emit pressed(fromUtf8(resultLine(sheet_, outcome_, refusal_)));
+    if (!outcome_.completed()) report_(fromUtf8(faultMessage(*outcome_.fault)));
 }
 
-void MainWindow::copyEntriesToSheet() {
+// A refused press runs nothing: the sheet, the boxes and the results stay as
+// the last press left them, and the box to mend takes the focus.
+void MainWindow::refuse(const PressRefusal& refusal) {
+    outcome_ = {};
+    refusal_ = refusal;
+    emit pressed(fromUtf8(resultLine(sheet_, outcome_, refusal_)));
+    EntryBox* box = entries_[controlIndex(refusal.inN ? Field::N : Field::D).value()];
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    report_(fromUtf8(refusal.message));
+}
+
+CopiedResults MainWindow::lastPressCopied() const { return copiedResults(sheet_, outcome_, refusal_); }
+
+void MainWindow::copyEntriesTo(ComparisonSheet& sheet) const {
     const std::vector<Control>& controls = screenControls();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (entries_[i]) *fieldText(sheet_, controls[i]) = entries_[i]->text().toStdString();
+        if (entries_[i]) *fieldText(sheet, controls[i]) = entries_[i]->text().toStdString();
 }
 
 // The R² boxes are not among what a press shows: the run never rewrites an

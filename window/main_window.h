@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "copied_results.h"
+#include "fault.h"
+#include "press_refusal.h"
 #include "sheet.h"
 
 class QColor;
@@ -36,6 +39,10 @@ public:
 
     const ComparisonSheet& sheet() const { return sheet_; }
 
+    // The last press's results as Copy results puts them on the clipboard:
+    // the sheet as that press left it, with its outcome or its refusal.
+    CopiedResults lastPressCopied() const;
+
     // The scale the twips layout is drawn at for the current font.
     double layoutScale() const { return scale_; }
 
@@ -59,8 +66,14 @@ public:
 
 public slots:
     // A press of Command1: copy the entries into the sheet, run the
-    // computation and show every field of the sheet.
+    // computation and show every field of the sheet. A press whose N or d
+    // would be misread is refused instead, and changes nothing.
     void compute();
+
+signals:
+    // After every press, completed, stopped or refused: the line that sums
+    // it up.
+    void pressed(const QString& line);
 
 protected:
     bool event(QEvent* event) override;
@@ -73,11 +86,15 @@ private:
     void applyWindowColours();
     void applyControlColours();
     void paste(std::size_t control, EntryBox* box, const QString& text);
-    void copyEntriesToSheet();
+    void copyEntriesTo(ComparisonSheet& sheet) const;
+    void refuse(const PressRefusal& refusal);
     void showResults(const std::vector<ControlView>& views);
     QColor earlierColour() const;
 
     ComparisonSheet sheet_;
+    // How the last press ended, for the copies made of it.
+    RunOutcome outcome_;
+    std::optional<PressRefusal> refusal_;
     MessageReporter report_;
     double scale_ = 1.0;
     // Set by fitInto; until then the layout keeps within the screen.

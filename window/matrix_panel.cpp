@@ -144,7 +144,7 @@ void MatrixPanel::createControls() {
         chosenForm_ = kForms[index];
         readNow();
     });
-    connect(paths_, &PathGridModel::gridChanged, this, &MatrixPanel::readNow);
+    connect(paths_, &PathGridModel::gridChanged, this, &MatrixPanel::refit);
 
     auto* pasteColumn = new QVBoxLayout;
     pasteColumn->addWidget(caption(panel_text::kPasteBox, paste_, this));
@@ -197,10 +197,23 @@ void MatrixPanel::readNow() {
     pause_->stop();
     const QString text = paste_->toPlainText();
     if (text.trimmed().isEmpty()) chosenForm_.reset();  // a new paste is detected afresh
-    fill_ = fillFromPaste(text.toStdString(), chosenForm_, paths_->grid());
+    reading_ = readPastedMatrix(text.toStdString(), chosenForm_);
+    fill_ = fillFromMatrix(reading_, paths_->grid());
     // A refused paste keeps the grid as it was: a slip while editing the
     // matrix must not lose the paths the user ticked.
     if (fill_.matrix.accepted) paths_->setVariables(fill_.matrix.names);
+    showFill();
+}
+
+// A click in the grid fits the paths again over the reading kept. An edit
+// still waiting for its pause is read first, so the fit is never of an
+// older paste than the one in sight.
+void MatrixPanel::refit() {
+    if (pause_->isActive()) {
+        readNow();
+        return;
+    }
+    fill_ = fillFromMatrix(reading_, paths_->grid());
     showFill();
 }
 

@@ -42,6 +42,7 @@ signals:
 
 private:
     void createControls();
+    void refit();
     void showFill();
     void showEquations();
     void growToFit();
@@ -58,6 +59,9 @@ private:
     QTimer* pause_ = nullptr;
 
     std::optional<MatrixForm> chosenForm_;  // the user's choice over the detected form
+    // The paste as last read, kept so that a click in the grid refits it
+    // without reading a long paste again.
+    PastedMatrix reading_;
     MatrixFill fill_;
 };
 

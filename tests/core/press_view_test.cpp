@@ -90,5 +90,34 @@ TEST(PressView, MarksWhatThePressDidNotReachAsEarlier) {
     });
 }
 
+// Where the verdict is " no test" its tooltip says why, as the result line
+// does, and never shows a p: an empty N reads as 0, which is no sample.
+TEST(PressView, TheVerdictsTooltipFollowsTheTestOrItsAbsence) {
+    struct Case {
+        const char* n;
+        const char* d;
+        const char* verdict;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {"100", "2", " p < .01", "Exact p = 3.18E-10 (chi-square, 2 df)"},
+        {"", "2", " no test", "No test: N must be larger than d"},
+        {"2", "2", " no test", "No test: N must be larger than d"},
+        {"100", "0", " no test", "No test: d must be a whole number from 1 to 1,000,000"},
+        {"0", "0", " no test", "No test: d must be a whole number from 1 to 1,000,000, and N must be larger than d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("N ") + c.n + ", d " + c.d);
+        ComparisonSheet sheet = workedExample();
+        sheet.n = c.n;
+        sheet.d = c.d;
+        const Shown shown = press(sheet);
+        const ControlView* verdict = shown.find("np");
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(verdict->text, c.verdict);
+        EXPECT_EQ(verdict->tooltip, c.tooltip);
+    }
+}
+
 }  // namespace
 }  // namespace trelvin

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, EmptySheetWithOnlyNAndD) {
     EXPECT_EQ(shown("nq"), "1");
     EXPECT_EQ(shown("nw"), "0");
     EXPECT_EQ(shown("np"), " no test");
-    EXPECT_EQ(label("np")->toolTip(), "No chi-square test: d must be a whole number from 1 to 1,000,000.");
+    EXPECT_EQ(label("np")->toolTip(), "No test: d must be a whole number from 1 to 1,000,000");
 
     box("n")->setText("  50 x");
     press();

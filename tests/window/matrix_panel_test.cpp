@@ -193,6 +193,19 @@ TEST_F(MatrixPanelTest, RefusalsShowTheCoresMessageAndDisableUse) {
     EXPECT_EQ(box("lmr(1)")->text(), "0.5");
 }
 
+// A click refits the paste as last read; an edit still waiting for its
+// pause is read first, so the fit is never of an older paste.
+TEST_F(MatrixPanelTest, AClickRightAfterAnEditFitsTheNewPaste) {
+    paste("X 1\nY .4 1\n");
+    click(0, 1);
+    EXPECT_EQ(equation(0, 2), "0.16");
+    pasteBox()->selectAll();
+    pasteBox()->insertPlainText(QStringLiteral("X 1\nY .5 1\n"));
+    click(0, 1);  // now deleted in the smaller model
+    EXPECT_EQ(equation(0, 2), "0.25");
+    EXPECT_EQ(equation(0, 3), "0");
+}
+
 TEST_F(MatrixPanelTest, TheChosenFormOverridesTheDetectedOne) {
     paste("4 1 1\n1 9 2\n1 2 16\n");
     auto* form = panel.findChild<QComboBox*>(QStringLiteral("matrix-kind"));
