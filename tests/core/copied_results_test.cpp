@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -60,15 +60,36 @@ std::string unescaped(const std::string& html) {
     return text;
 }
 
+// The texts between each `open` and the `close` that follows it. (No
+// std::regex: GCC 12 warns inside it under the sanitizers' flags.)
+std::vector<std::string> between(const std::string& text, const std::string& open, const std::string& close) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = text.find(open); start != std::string::npos; start = text.find(open, start)) {
+        start += open.size();
+        const std::size_t end = text.find(close, start);
+        if (end == std::string::npos) break;
+        pieces.push_back(text.substr(start, end - start));
+        start = end + close.size();
+    }
+    return pieces;
+}
+
 ResultCells fromHtml(const std::string& html) {
     ResultCells cells;
-    const std::regex rowPattern("<tr>(.*?)</tr>");
-    const std::regex cellPattern("<(td|th)>([^<]*)</\\1>");
-    for (std::sregex_iterator row(html.begin(), html.end(), rowPattern), end; row != end; ++row) {
-        const std::string inside = (*row)[1];
+    for (const std::string& row : between(html, "<tr>", "</tr>")) {
         std::vector<std::string> cellsOfRow;
-        for (std::sregex_iterator cell(inside.begin(), inside.end(), cellPattern); cell != end; ++cell)
-            cellsOfRow.push_back(unescaped((*cell)[2]));
+        // Heading and data cells in the order they stand.
+        std::vector<std::pair<std::size_t, std::string>> found;
+        for (const char* tag : {"th", "td"}) {
+            const std::string open = std::string("<") + tag + ">", close = std::string("</") + tag + ">";
+            std::size_t at = 0;
+            for (const std::string& cell : between(row, open, close)) {
+                at = row.find(open + cell + close, at);
+                found.emplace_back(at++, cell);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        for (const auto& [at, cell] : found) cellsOfRow.push_back(unescaped(cell));
         cells.push_back(cellsOfRow);
     }
     return cells;
