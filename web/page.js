@@ -129,10 +129,19 @@
       elements.push(element);
     }
     buildReport(screen);
-    // An earlier result's colour follows from the colours the style sheet
-    // gives a result, by the core's rule.
+  }
+
+  // An earlier result's colour follows from the colours the style sheet
+  // gives a result, by the core's rule. Reading them costs a style pass and
+  // setting it restyles the whole page, so a load does it after the first
+  // Compute can run, or at the first press that shows an earlier result.
+  let earlierColourSet = false;
+  function setEarlierColour() {
+    if (earlierColourSet) return;
+    earlierColourSet = true;
     const drawn = getComputedStyle(results[0]);
-    style.setProperty('--earlier', core.earlierColour(channels(drawn.backgroundColor), channels(drawn.color)));
+    document.documentElement.style.setProperty(
+      '--earlier', core.earlierColour(channels(drawn.backgroundColor), channels(drawn.color)));
   }
 
   // Whether each word of a caption lies whole in its box, and a caption
@@ -251,6 +260,7 @@
       return;
     }
     sheet = run.sheet;
+    if (run.views.some((view) => view.state === 'earlier')) setEarlierColour();
     const drawn = [];
     for (const view of run.views) {
       const element = elements[view.control];
@@ -330,23 +340,31 @@
     }
   }
 
+  // Every change to the page's content comes before the first measure
+  // (arrange's), so that the load lays the page out once, and the focus and
+  // the first press find it laid out. What the first Compute does not need
+  // waits for a task of its own.
   trelvinCore.then((module) => {
     core = module;
     const screen = core.screen();
+    document.getElementById('loading').remove();
     build(screen);
     for (const control of screen.controls)
       if (control.lastLineBeside !== '') besideIds.set(document.getElementById(control.id), control.lastLineBeside);
-    results.forEach((element) => resized.observe(element));
     arrange();
+    elements.find((element) => element.tagName === 'INPUT').focus();
+    results.forEach((element) => resized.observe(element));
     pageResized.observe(document.documentElement);
     pageResized.observe(windowElement);
     document.fonts.ready.then(queueArrange);
-    document.getElementById('loading').remove();
-    elements.find((element) => element.tagName === 'INPUT').focus();
     document.documentElement.dataset.ready = 'true';
-    // The matrix panel (matrix_panel.js) builds itself on the same module.
-    window.trelvinModule = module;
-    window.dispatchEvent(new Event('trelvin-core'));
+    setTimeout(() => {
+      setEarlierColour();
+      // The matrix panel (matrix_panel.js) builds itself on the same module,
+      // below the form, long before Tab or a screen reader gets there.
+      window.trelvinModule = module;
+      window.dispatchEvent(new Event('trelvin-core'));
+    });
   }, (problem) => {
     document.getElementById('loading').remove();
     trelvinCoreProblem(problem.message);
