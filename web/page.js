@@ -178,9 +178,22 @@
     root.classList.remove('narrow');
     const right = windowElement.offsetLeft + windowElement.offsetWidth +
                   parseFloat(getComputedStyle(document.body).marginRight);
-    const narrow = right > root.clientWidth + 0.5 || !captions.every(shownWhole);
+    setLayout(right > root.clientWidth + 0.5 || !captions.every(shownWhole));
+  }
+  function setLayout(narrow) {
+    const root = document.documentElement;
     root.classList.toggle('narrow', narrow);
     root.dataset.layout = narrow ? 'narrow' : 'wide';
+  }
+  // Whether the window's layout is wider than the page even before its
+  // border, from the font size alone: read while the page is still empty,
+  // it spares a phone's load the layout of the wide form that arrange()
+  // would only measure to throw away.
+  function wideCannotFit(clientWidth) {
+    const body = getComputedStyle(document.body);
+    const twip = parseFloat(getComputedStyle(windowElement).fontSize) / 120;
+    const needed = clientWidth * twip + parseFloat(body.marginLeft) + parseFloat(body.marginRight);
+    return needed > document.documentElement.clientWidth + 0.5;
   }
   let arrangeQueued = false;
   function queueArrange() {
@@ -348,10 +361,12 @@
     core = module;
     const screen = core.screen();
     document.getElementById('loading').remove();
+    const narrowAtOnce = wideCannotFit(screen.width);
     build(screen);
     for (const control of screen.controls)
       if (control.lastLineBeside !== '') besideIds.set(document.getElementById(control.id), control.lastLineBeside);
-    arrange();
+    if (narrowAtOnce) setLayout(true);
+    else arrange();
     elements.find((element) => element.tagName === 'INPUT').focus();
     results.forEach((element) => resized.observe(element));
     pageResized.observe(document.documentElement);
