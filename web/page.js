@@ -114,20 +114,23 @@
     style.setProperty('--light-green', screen.colours.lightGreen);
     style.setProperty('--client-width', String(screen.width));
     style.setProperty('--client-height', String(screen.height));
+    // The parts are filled before they join the page, which then takes
+    // them in one insertion rather than one a control.
     const parts = {};
     for (const name of screen.parts) {
       parts[name] = document.createElement('div');
       parts[name].className = `part part-${name}`;
-      windowElement.append(parts[name]);
     }
     for (const control of screen.controls) {
       const element = create(control);
       element.id = control.id;
       element.classList.add('control');
-      for (const side of ['left', 'top', 'width', 'height']) element.style.setProperty(`--${side}`, String(control[side]));
+      element.style.cssText = `--left: ${control.left}; --top: ${control.top}; ` +
+                              `--width: ${control.width}; --height: ${control.height}`;
       parts[control.part].append(element);
       elements.push(element);
     }
+    windowElement.append(...screen.parts.map((name) => parts[name]));
     buildReport(screen);
   }
 
@@ -372,6 +375,7 @@
     pageResized.observe(document.documentElement);
     pageResized.observe(windowElement);
     document.fonts.ready.then(queueArrange);
+    performance.mark('trelvin-form-ready');
     document.documentElement.dataset.ready = 'true';
     setTimeout(() => {
       setEarlierColour();

@@ -61,6 +61,7 @@ function stagesOf() {
     wasm_received: wasm.responseEnd,
     core_loader_started: mark('trelvin-core-started'),
     core_ready: mark('trelvin-core-ready'),
+    form_ready: mark('trelvin-form-ready'),
     q_shown: Number(document.documentElement.dataset.readyAt),
   };
 }
