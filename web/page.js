@@ -114,25 +114,37 @@
     style.setProperty('--light-green', screen.colours.lightGreen);
     style.setProperty('--client-width', String(screen.width));
     style.setProperty('--client-height', String(screen.height));
+    // The parts are filled before they join the page, which then takes
+    // them in one insertion rather than one a control.
     const parts = {};
     for (const name of screen.parts) {
       parts[name] = document.createElement('div');
       parts[name].className = `part part-${name}`;
-      windowElement.append(parts[name]);
     }
     for (const control of screen.controls) {
       const element = create(control);
       element.id = control.id;
       element.classList.add('control');
-      for (const side of ['left', 'top', 'width', 'height']) element.style.setProperty(`--${side}`, String(control[side]));
+      element.style.cssText = `--left: ${control.left}; --top: ${control.top}; ` +
+                              `--width: ${control.width}; --height: ${control.height}`;
       parts[control.part].append(element);
       elements.push(element);
     }
+    windowElement.append(...screen.parts.map((name) => parts[name]));
     buildReport(screen);
-    // An earlier result's colour follows from the colours the style sheet
-    // gives a result, by the core's rule.
+  }
+
+  // An earlier result's colour follows from the colours the style sheet
+  // gives a result, by the core's rule. Reading them costs a style pass and
+  // setting it restyles the whole page, so a load does it after the first
+  // Compute can run, or at the first press that shows an earlier result.
+  let earlierColourSet = false;
+  function setEarlierColour() {
+    if (earlierColourSet) return;
+    earlierColourSet = true;
     const drawn = getComputedStyle(results[0]);
-    style.setProperty('--earlier', core.earlierColour(channels(drawn.backgroundColor), channels(drawn.color)));
+    document.documentElement.style.setProperty(
+      '--earlier', core.earlierColour(channels(drawn.backgroundColor), channels(drawn.color)));
   }
 
   // Whether each word of a caption lies whole in its box, and a caption
@@ -169,9 +181,22 @@
     root.classList.remove('narrow');
     const right = windowElement.offsetLeft + windowElement.offsetWidth +
                   parseFloat(getComputedStyle(document.body).marginRight);
-    const narrow = right > root.clientWidth + 0.5 || !captions.every(shownWhole);
+    setLayout(right > root.clientWidth + 0.5 || !captions.every(shownWhole));
+  }
+  function setLayout(narrow) {
+    const root = document.documentElement;
     root.classList.toggle('narrow', narrow);
     root.dataset.layout = narrow ? 'narrow' : 'wide';
+  }
+  // Whether the window's layout is wider than the page even before its
+  // border, from the font size alone: read while the page is still empty,
+  // it spares a phone's load the layout of the wide form that arrange()
+  // would only measure to throw away.
+  function wideCannotFit(clientWidth) {
+    const body = getComputedStyle(document.body);
+    const twip = parseFloat(getComputedStyle(windowElement).fontSize) / 120;
+    const needed = clientWidth * twip + parseFloat(body.marginLeft) + parseFloat(body.marginRight);
+    return needed > document.documentElement.clientWidth + 0.5;
   }
   let arrangeQueued = false;
   function queueArrange() {
@@ -251,6 +276,7 @@
       return;
     }
     sheet = run.sheet;
+    if (run.views.some((view) => view.state === 'earlier')) setEarlierColour();
     const drawn = [];
     for (const view of run.views) {
       const element = elements[view.control];
@@ -330,23 +356,34 @@
     }
   }
 
+  // Every change to the page's content comes before the first measure
+  // (arrange's), so that the load lays the page out once, and the focus and
+  // the first press find it laid out. What the first Compute does not need
+  // waits for a task of its own.
   trelvinCore.then((module) => {
     core = module;
     const screen = core.screen();
+    document.getElementById('loading').remove();
+    const narrowAtOnce = wideCannotFit(screen.width);
     build(screen);
     for (const control of screen.controls)
       if (control.lastLineBeside !== '') besideIds.set(document.getElementById(control.id), control.lastLineBeside);
+    if (narrowAtOnce) setLayout(true);
+    else arrange();
+    elements.find((element) => element.tagName === 'INPUT').focus();
     results.forEach((element) => resized.observe(element));
-    arrange();
     pageResized.observe(document.documentElement);
     pageResized.observe(windowElement);
     document.fonts.ready.then(queueArrange);
-    document.getElementById('loading').remove();
-    elements.find((element) => element.tagName === 'INPUT').focus();
+    performance.mark('trelvin-form-ready');
     document.documentElement.dataset.ready = 'true';
-    // The matrix panel (matrix_panel.js) builds itself on the same module.
-    window.trelvinModule = module;
-    window.dispatchEvent(new Event('trelvin-core'));
+    setTimeout(() => {
+      setEarlierColour();
+      // The matrix panel (matrix_panel.js) builds itself on the same module,
+      // below the form, long before Tab or a screen reader gets there.
+      window.trelvinModule = module;
+      window.dispatchEvent(new Event('trelvin-core'));
+    });
   }, (problem) => {
     document.getElementById('loading').remove();
     trelvinCoreProblem(problem.message);

@@ -22,30 +22,32 @@ const kBlank = `<!DOCTYPE html>
 document.getElementById('Command1').addEventListener('click', () => {
   document.getElementById('nq').dataset.text = document.getElementById('lmr-1').value === '0.36' ? '0.64' : '';
 });
+document.documentElement.dataset.ready = 'true';
 </script></body></html>
 `;
 
-// Runs in the page from its first moment: on every change to the document,
-// fills the worked example into whatever boxes exist and presses Compute,
-// until Q reads 0.64; notes when, in ms since navigation started.
-function pressUntilQ() {
+// Runs in the page from its first moment: once the page says it is ready
+// (html[data-ready], as the page tests wait for it), fills in the worked
+// example and presses Compute, once; notes when Q reads 0.64, in ms since
+// navigation started, or that the press gave something else.
+function pressWhenReady() {
   const entries = { 'lmr-1': '0.36', 'lmr-2': '0.5', 'smr-1': '0.5', n: '100', d: '2' };
-  const attempt = () => {
-    const button = document.getElementById('Command1');
-    if (!button || document.documentElement.dataset.readyAt) return;
+  const press = () => {
+    // The root is made after this runs.
+    const root = document.documentElement;
+    if (!root || root.dataset.ready !== 'true') return;
+    observer.disconnect();
     for (const [id, text] of Object.entries(entries)) {
-      const box = document.getElementById(id);
+      const box = document.getElementById(id);  // the floor has one box
       if (box) box.value = text;
     }
-    button.click();
+    document.getElementById('Command1').click();
     const q = document.getElementById('nq');
-    if (q && q.dataset.text === '0.64') {
-      document.documentElement.dataset.readyAt = String(performance.now());
-      observer.disconnect();
-    }
+    if (q.dataset.text === '0.64') root.dataset.readyAt = String(performance.now());
+    else root.dataset.pressFailed = `Q read "${q.dataset.text}"`;
   };
-  const observer = new MutationObserver(attempt);
-  observer.observe(document, { childList: true, subtree: true, attributes: true });
+  const observer = new MutationObserver(press);
+  observer.observe(document, { childList: true, attributes: true, subtree: true });
 }
 
 // The page's stages of the same load, from its timings.
@@ -59,6 +61,7 @@ function stagesOf() {
     wasm_received: wasm.responseEnd,
     core_loader_started: mark('trelvin-core-started'),
     core_ready: mark('trelvin-core-ready'),
+    form_ready: mark('trelvin-form-ready'),
     q_shown: Number(document.documentElement.dataset.readyAt),
   };
 }
@@ -96,9 +99,11 @@ async function main() {
     const load = async (name, withStages = true) => {
       const context = await chromium.browser.createBrowserContext();
       const page = await context.newPage();
-      await page.evaluateOnNewDocument(pressUntilQ);
+      await page.evaluateOnNewDocument(pressWhenReady);
       await page.goto(`${server.origin}/${name}`);
-      await page.waitForSelector('html[data-ready-at]', { timeout: 30000 });
+      await page.waitForSelector('html[data-ready-at], html[data-press-failed]', { timeout: 30000 });
+      const failed = await page.evaluate(() => document.documentElement.dataset.pressFailed);
+      if (failed) throw new Error(`${name}: Compute gave the wrong Q: ${failed}`);
       const stage = withStages ? await page.evaluate(stagesOf)
                                : await page.evaluate(() => Number(document.documentElement.dataset.readyAt));
       // The figure is the WebAssembly core's: a page that fell back on the
