@@ -19,7 +19,7 @@
 #include <cstring>
 #include <algorithm>
 
-#include "dark_palette.h"
+#include "look_options.h"
 #include "matrix_panel.h"
 
 namespace {
@@ -60,13 +60,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     int variables = 0;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dark") == 0) {
-            QApplication::setPalette(trelvin::darkDesktopPalette());
-        } else if (std::strcmp(argv[i], "--font-size") == 0 && i + 1 < argc) {
-            QFont font = QApplication::font();
-            font.setPointSizeF(std::atof(argv[++i]));
-            QApplication::setFont(font);
-        } else if (std::strcmp(argv[i], "--variables") == 0 && i + 1 < argc) {
+        if (trelvin::takeLookOption(argc, argv, i)) continue;
+        if (std::strcmp(argv[i], "--variables") == 0 && i + 1 < argc) {
             variables = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);

@@ -22,7 +22,7 @@
 #include <QScreen>
 
 #include "app_window.h"
-#include "dark_palette.h"
+#include "look_options.h"
 #include "main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -35,13 +35,8 @@ int main(int argc, char* argv[]) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const char* thenN = nullptr;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dark") == 0) {
-            QApplication::setPalette(trelvin::darkDesktopPalette());
-        } else if (std::strcmp(argv[i], "--font-size") == 0 && i + 1 < argc) {
-            QFont font = QApplication::font();
-            font.setPointSizeF(std::atof(argv[++i]));
-            QApplication::setFont(font);
-        } else if (std::strcmp(argv[i], "--then-n") == 0 && i + 1 < argc) {
+        if (trelvin::takeLookOption(argc, argv, i)) continue;
+        if (std::strcmp(argv[i], "--then-n") == 0 && i + 1 < argc) {
             thenN = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
             const QString name = QString::fromLocal8Bit(argv[++i]);
