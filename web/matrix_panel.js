@@ -260,8 +260,8 @@
     section.dataset.ready = 'true';
   }
 
-  // page.js hands the core over once it has started, which may be before
-  // or after this script runs.
-  if (window.trelvinModule) build(window.trelvinModule);
-  else window.addEventListener('trelvin-core', () => build(window.trelvinModule), { once: true });
+  // The core the loader starts (loader.js). page.js, loaded first, builds the
+  // form on it first; the panel waits a task more, since the first Compute
+  // does not need it.
+  trelvinCore.then((module) => setTimeout(() => build(module)), () => {});
 })();

@@ -377,13 +377,7 @@
     document.fonts.ready.then(queueArrange);
     performance.mark('trelvin-form-ready');
     document.documentElement.dataset.ready = 'true';
-    setTimeout(() => {
-      setEarlierColour();
-      // The matrix panel (matrix_panel.js) builds itself on the same module,
-      // below the form, long before Tab or a screen reader gets there.
-      window.trelvinModule = module;
-      window.dispatchEvent(new Event('trelvin-core'));
-    });
+    setTimeout(setEarlierColour);
   }, (problem) => {
     document.getElementById('loading').remove();
     trelvinCoreProblem(problem.message);
