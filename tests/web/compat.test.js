@@ -11,7 +11,7 @@ const { root } = require('./trelvin_module');
 const { browserslist } = require('./package.json');
 
 const web = path.join(root, 'web');
-const kScripts = ['loader.js', 'page.js', 'sw.js'];
+const kScripts = ['wasm_compile.js', 'loader.js', 'page.js', 'matrix_panel.js', 'sw.js'];
 
 // Each problem as "file:line message", so that a failure names them all.
 const where = (file, line, text) => `${path.relative(root, file)}:${line} ${text}`;
