@@ -12,6 +12,7 @@
 
 #include "box_paste.h"
 #include "chi_square.h"
+#include "compute_run.h"
 #include "contrast.h"
 #include "copied_results.h"
 #include "decimal_comma.h"
@@ -194,21 +195,13 @@ val viewsToJs(const std::vector<ControlView>& views) {
     return list;
 }
 
-val copiedToJs(const ComparisonSheet& sheet, const RunOutcome& outcome, const std::optional<PressRefusal>& refusal) {
-    const CopiedResults copied = copiedResults(sheet, outcome, refusal);
-    val object = val::object();
-    object.set("text", copied.text);
-    object.set("html", copied.html);
-    return object;
-}
-
-// One press: {sheet, views, fault, exactP, refusal, line, copied}. views is
-// what each control shows (see viewsToJs); fault is null after a completed
-// run, else {kind, step, model, row, message}; exactP is the verdict's exact
-// p after a completed run and empty after a fault; line is the result line;
-// copied is what Copy results puts on the clipboard, {text, html}. A refused
+// One press: {sheet, views, fault, refusal, line}. views is what each
+// control shows (see viewsToJs); fault is null after a completed run, else
+// {kind, step, model, row, message}; line is the result line. A refused
 // press (refusal {message, inN, inD}, else null) runs nothing: its sheet is
-// the one given, and it has no views.
+// the one given, and it has no views. What Copy results copies is left to
+// copied(), asked for at a copy: a press that built it would spend its time
+// on a table nobody may copy.
 val compute(const val& sheetObject) {
     ComparisonSheet sheet = sheetFromJs(sheetObject);
     val result = val::object();
@@ -222,10 +215,8 @@ val compute(const val& sheetObject) {
         result.set("sheet", sheetToJs(sheet));
         result.set("views", val::array());
         result.set("fault", val::null());
-        result.set("exactP", std::string());
         result.set("refusal", refusalObject);
         result.set("line", resultLine(sheet, untouched, refusal));
-        result.set("copied", copiedToJs(sheet, untouched, refusal));
         return result;
     }
 
@@ -235,10 +226,8 @@ val compute(const val& sheetObject) {
     result.set("views", viewsToJs(pressView(sheet, written, outcome)));
     result.set("refusal", val::null());
     result.set("line", resultLine(sheet, outcome, std::nullopt));
-    result.set("copied", copiedToJs(sheet, outcome, std::nullopt));
     if (outcome.completed()) {
         result.set("fault", val::null());
-        result.set("exactP", exactPText(sheet.d, sheet.nw));
     } else {
         const Fault& fault = *outcome.fault;
         val faultObject = val::object();
@@ -248,9 +237,22 @@ val compute(const val& sheetObject) {
         faultObject.set("row", fault.row);
         faultObject.set("message", faultMessage(fault));
         result.set("fault", faultObject);
-        result.set("exactP", std::string());
     }
     return result;
+}
+
+// What Copy results puts on the clipboard after a press on `sheetObject`,
+// the sheet as it was pressed: {text, html}, tab-separated text and an HTML
+// table. The press is run again, which gives the same sheet it gave.
+val copied(const val& sheetObject) {
+    ComparisonSheet sheet = sheetFromJs(sheetObject);
+    const std::optional<PressRefusal> refusal = pressRefusal(sheet);
+    const RunOutcome outcome = refusal ? RunOutcome() : computeRun(sheet);
+    const CopiedResults copied = copiedResults(sheet, outcome, refusal);
+    val object = val::object();
+    object.set("text", copied.text);
+    object.set("html", copied.html);
+    return object;
 }
 
 // A paste of `text` into the box at index `control`: {boxes, replaces,
@@ -290,6 +292,9 @@ std::string rSquaredText(const std::string& text) { return withDecimalPoints(tex
 EMSCRIPTEN_BINDINGS(trelvin) {
     emscripten::function("screen", &trelvin::screen);
     emscripten::function("compute", &trelvin::compute);
+    emscripten::function("copied", &trelvin::copied);
+    // The verdict's exact p for a sheet's d and W, as its tooltip gives it.
+    emscripten::function("exactP", +[](const std::string& d, const std::string& w) { return trelvin::exactPText(d, w); });
     emscripten::function("paste", &trelvin::pasteInto);
     emscripten::function("earlierColour", &trelvin::earlierColourOf);
     emscripten::function("contrastRatio", +[](const emscripten::val& a, const emscripten::val& b) {

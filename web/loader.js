@@ -4,6 +4,7 @@
 // the page says so at its top, with the reasons.
 'use strict';
 /* exported trelvinCore, trelvinCoreProblem */
+/* global trelvinWasmCompile */
 
 // Marks on the page's timeline show where a load spends its time.
 performance.mark('trelvin-core-started');
@@ -12,7 +13,7 @@ performance.mark('trelvin-core-started');
 // the page; rejects with the message the page shows.
 const trelvinCore = (function () {
   // The one-file page carries the wasm as base64; beside index.html it is
-  // trelvin.wasm, which the runtime fetches and compiles as it arrives.
+  // trelvin.wasm.
   function wasmOptions() {
     if (typeof trelvinWasmBase64 !== 'string') return {};
     const bytes = atob(trelvinWasmBase64);
@@ -21,11 +22,22 @@ const trelvinCore = (function () {
     return { wasmBinary: wasm };
   }
 
+  // The module wasm_compile.js compiled as the page was read; where it
+  // started none or failed, the runtime fetches and compiles the wasm itself.
   function startWasm() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
       return Promise.reject(new Error('this browser has no WebAssembly'));
     if (typeof createTrelvin !== 'function') return Promise.reject(new Error('trelvin.js did not load'));
-    return createTrelvin(wasmOptions());
+    const compiled = typeof trelvinWasmCompile === 'object' && trelvinWasmCompile !== null &&
+                     typeof trelvinWasmBase64 !== 'string' ? trelvinWasmCompile : Promise.reject();
+    return compiled.then((module) => new Promise((resolve, reject) => {
+      createTrelvin({
+        instantiateWasm(imports, receiveInstance) {
+          WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module), reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    }), () => createTrelvin(wasmOptions()));
   }
 
   function loadScript(src) {

@@ -2,7 +2,10 @@
 // colours, all from the core's screen table, placed by its layout in twips;
 // a press of Compute runs the core (in WebAssembly) over the page's sheet
 // and shows what the core says each control shows. Where that layout does
-// not fit across the screen, the same controls stand in one column.
+// not fit across the screen, the same controls stand in one column. The
+// build writes the controls into the page, with the table they came from
+// (form_markup.js); this gives them their behaviour as soon as the page is
+// read, while the core may still be compiling.
 'use strict';
 (function () {
   const windowElement = document.getElementById('Trelvin');
@@ -15,123 +18,50 @@
   const captions = [];  // the texts the layout must show whole
   let resultLine = null;
   let copyButtons = [];
-  let lastPress = null;  // what the copy buttons copy: {text, html, line}
+  let lastPress = null;  // what the copy buttons copy from: {sheet (as pressed), line}
 
   const channels = (css) => css.match(/[\d.]+/g).slice(0, 3).map(Number);
-  // The keyboard a phone shows for each kind of box.
-  const inputModes = { r2: 'decimal', number: 'numeric' };
 
-  function newButton(text, onClick) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = text;
-    button.addEventListener('click', onClick);
-    return button;
-  }
-
-  function create(control) {
+  // Gives a control of the screen table its behaviour, and notes it for the
+  // layout and the presses.
+  function bind(control) {
+    const element = document.getElementById(control.id);
+    elements.push(element);
     switch (control.kind) {
-      case 'caption': {
-        const label = document.createElement('div');
-        label.className = 'label';
-        // A caption whose last line stands beside a box gets its own line
-        // box, which the style sheet moves level with the box.
-        if (control.lastLineBeside !== '') {
-          label.classList.add('beside');
-          label.append(Object.assign(document.createElement('span'), { textContent: control.caption }));
-        } else {
-          label.textContent = control.caption;
-        }
-        captions.push(label);
-        return label;
-      }
-      case 'result': {
-        const result = document.createElement('div');
-        result.className = 'result';
-        result.setAttribute('aria-description', control.accessibleText);
-        result.dataset.text = '';
-        results.push(result);
-        return result;
-      }
-      case 'button': {
-        const button = newButton(control.caption, compute);
-        captions.push(button);
-        return button;
-      }
+      case 'caption':
+        captions.push(element);
+        if (control.lastLineBeside !== '') besideIds.set(element, control.lastLineBeside);
+        break;
+      case 'result':
+        results.push(element);
+        break;
+      case 'button':
+        captions.push(element);
+        element.addEventListener('click', compute);
+        break;
       default: {  // an R² box or n or d
-        const box = document.createElement('input');
-        box.type = 'text';
-        box.autocomplete = 'off';
-        box.spellcheck = false;
-        box.setAttribute('inputmode', inputModes[control.kind]);
-        box.setAttribute('aria-label', control.accessibleText);
-        box.addEventListener('keydown', (event) => {
+        element.addEventListener('keydown', (event) => {
           if (event.key !== 'Enter' || event.isComposing) return;
           // Keeps the keypress that follows from reaching the dialog's button.
           event.preventDefault();
           compute();
         });
-        const index = elements.length;
-        box.addEventListener('paste', (event) => onPaste(event, box, index));
-        if (control.kind === 'r2') {
-          box.className = 'r2';
-          box.addEventListener('input', () => showDecimalPoints(box));
-        }
-        return box;
+        const index = elements.length - 1;
+        element.addEventListener('paste', (event) => onPaste(event, element, index));
+        if (control.kind === 'r2') element.addEventListener('input', () => showDecimalPoints(element));
       }
     }
   }
 
   // The result line and the buttons that copy a press's results, below the
   // form in either layout.
-  function buildReport(screen) {
-    const report = document.createElement('div');
-    report.id = 'report';
-    resultLine = document.createElement('p');
-    resultLine.id = 'result-line';
-    resultLine.setAttribute('role', 'status');
-    const copyResults = newButton(screen.copyResults, () => copy({ text: lastPress.text, html: lastPress.html }));
-    copyResults.id = 'copy-results';
-    const copyLine = newButton(screen.copyLine, () => copy({ text: lastPress.line }));
-    copyLine.id = 'copy-line';
-    // Nothing to copy before the first press.
+  function bindReport() {
+    resultLine = document.getElementById('result-line');
+    const copyResults = document.getElementById('copy-results');
+    copyResults.addEventListener('click', () => copy(core.copied(lastPress.sheet)));
+    const copyLine = document.getElementById('copy-line');
+    copyLine.addEventListener('click', () => copy({ text: lastPress.line }));
     copyButtons = [copyResults, copyLine];
-    copyButtons.forEach((button) => { button.disabled = true; });
-    const buttons = document.createElement('div');
-    buttons.className = 'copy-buttons';
-    buttons.append(copyResults, copyLine);
-    report.append(resultLine, buttons);
-    windowElement.after(report);
-  }
-
-  // The controls in the table's order within each part, and the parts in
-  // the order one column shows them. The table's order is the order Tab
-  // takes: lmr from row 1 down, smr, n, d, then Compute; the parts keep it.
-  function build(screen) {
-    const style = document.documentElement.style;
-    style.setProperty('--orange', screen.colours.orange);
-    style.setProperty('--white', screen.colours.white);
-    style.setProperty('--light-green', screen.colours.lightGreen);
-    style.setProperty('--client-width', String(screen.width));
-    style.setProperty('--client-height', String(screen.height));
-    // The parts are filled before they join the page, which then takes
-    // them in one insertion rather than one a control.
-    const parts = {};
-    for (const name of screen.parts) {
-      parts[name] = document.createElement('div');
-      parts[name].className = `part part-${name}`;
-    }
-    for (const control of screen.controls) {
-      const element = create(control);
-      element.id = control.id;
-      element.classList.add('control');
-      element.style.cssText = `--left: ${control.left}; --top: ${control.top}; ` +
-                              `--width: ${control.width}; --height: ${control.height}`;
-      parts[control.part].append(element);
-      elements.push(element);
-    }
-    windowElement.append(...screen.parts.map((name) => parts[name]));
-    buildReport(screen);
   }
 
   // An earlier result's colour follows from the colours the style sheet
@@ -262,11 +192,27 @@
     if (r.top < 0 || r.bottom > window.innerHeight) resultLine.scrollIntoView({ block: 'nearest' });
   }
 
+  // A press before the core has started is run once it has; where it cannot
+  // start, a press says why. A press never does nothing.
+  let pressWaiting = false;
+  let coreProblem = null;
   function compute() {
     if (dialog.open) return;
+    if (!core) {
+      if (coreProblem) tell(coreProblem);
+      else if (!pressWaiting) {
+        pressWaiting = true;
+        trelvinCore.then(() => {
+          pressWaiting = false;
+          compute();
+        }, () => {});
+      }
+      return;
+    }
     copyEntriesToSheet();
+    const pressed = structuredClone(sheet);
     const run = core.compute(sheet);
-    lastPress = { ...run.copied, line: run.line };
+    lastPress = { sheet: pressed, line: run.line };
     copyButtons.forEach((button) => { button.disabled = false; });
     // A refused press changes nothing but the line; the focus goes back to
     // the box that holds what was refused.
@@ -356,18 +302,18 @@
     }
   }
 
-  // Every change to the page's content comes before the first measure
-  // (arrange's), so that the load lays the page out once, and the focus and
-  // the first press find it laid out. What the first Compute does not need
-  // waits for a task of its own.
-  trelvinCore.then((module) => {
-    core = module;
-    const screen = core.screen();
-    document.getElementById('loading').remove();
+  // The form comes in the page, as HTML the browser reads at once; it is
+  // laid out and takes input while the core compiles. It joins the page in
+  // a task after the browser has read the page, not as it reads it: the
+  // browser looks over the page's boxes once it has read it (for its form
+  // filling), which costs it tens of milliseconds for the form's 29 boxes
+  // then, and far less for boxes that come later. Its layout is chosen
+  // before the first measure (arrange's), so that it is laid out once.
+  const screen = JSON.parse(document.getElementById('screen-table').textContent);
+  function showForm() {
     const narrowAtOnce = wideCannotFit(screen.width);
-    build(screen);
-    for (const control of screen.controls)
-      if (control.lastLineBeside !== '') besideIds.set(document.getElementById(control.id), control.lastLineBeside);
+    windowElement.append(document.getElementById('form').content);
+    screen.controls.forEach(bind);
     if (narrowAtOnce) setLayout(true);
     else arrange();
     elements.find((element) => element.tagName === 'INPUT').focus();
@@ -376,10 +322,29 @@
     pageResized.observe(windowElement);
     document.fonts.ready.then(queueArrange);
     performance.mark('trelvin-form-ready');
+    formShown();
+  }
+  bindReport();
+  let formShown;
+  const formReady = new Promise((resolve) => { formShown = resolve; });
+  document.addEventListener('DOMContentLoaded', () => setTimeout(showForm));
+
+  // Until the core has started, the status line stands where the result
+  // line will.
+  function coreSettled() {
+    document.getElementById('loading').remove();
+    resultLine.hidden = false;
+  }
+  Promise.all([trelvinCore, formReady]).then(([module]) => {
+    core = module;
+    coreSettled();
     document.documentElement.dataset.ready = 'true';
+    // What the first Compute does not need waits for a task of its own.
     setTimeout(setEarlierColour);
   }, (problem) => {
-    document.getElementById('loading').remove();
+    coreProblem = problem.message;
+    coreSettled();
     trelvinCoreProblem(problem.message);
+    if (pressWaiting) tell(coreProblem);
   });
 })();

@@ -35,7 +35,7 @@ for (const [engine, load] of Object.entries(cores)) {
       const where = `sheet ${index}: ${JSON.stringify(c.entries).slice(0, 400)}`;
       assert.deepEqual(run.sheet, c.sheet, where);
       assert.deepEqual(run.fault, c.fault, where);
-      assert.equal(run.exactP, c.exactP, where);
+      assert.equal(run.fault === null && run.refusal === null ? trelvin.exactP(run.sheet.d, run.sheet.nw) : '', c.exactP, where);
       assert.equal(run.refusal && run.refusal.message, c.refusal, where);
       assert.equal(run.line, c.line, where);
       const shown = { 'lme-1': run.sheet.lme[0], nfitl: run.sheet.nfitl, nq: run.sheet.nq, nw: run.sheet.nw,

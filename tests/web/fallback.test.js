@@ -86,7 +86,7 @@ describe('the core the page starts', () => {
 });
 
 describe('while the core starts', () => {
-  it('says so in a status line, and has no Compute that could do nothing, until the page is ready', async () => {
+  it('shows the form and says the core is starting; a press then computes once the core has started', async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setRequestInterception(true);
@@ -97,22 +97,27 @@ describe('while the core starts', () => {
       request.continue();
     });
     await page.goto(`${server.origin}/index.html`);
-    await page.waitForSelector('#loading');
+    await page.waitForSelector('#Command1');
     const loading = await page.$eval('#loading', (element) => ({
       text: element.textContent, role: element.getAttribute('role'),
       visible: element.getBoundingClientRect().height > 0 }));
     assert.deepEqual(loading, { text: 'Starting Trelvin…', role: 'status', visible: true });
-    assert.equal(await page.$('#Command1'), null);
+    assert.equal(await page.$eval('#result-line', (line) => line.hidden), true);
+    // Typed and pressed before the core has come: nothing is lost.
+    assert.equal(await computeWorkedExample(page), '');
+    assert.equal(await page.$eval('html', (root) => root.dataset.ready), undefined);
     releaseWasm();
-    await page.waitForSelector('html[data-ready]');
+    await page.waitForSelector('#nq[data-text="0.64"]');
     assert.equal(await page.$('#loading'), null);
-    assert.equal(await computeWorkedExample(page), '0.64');
+    assert.deepEqual(await page.$eval('#result-line', (line) => [line.hidden, line.textContent]),
+                     [false, 'Q = 0.640, W(2) = 43.74, p < .001']);
+    assert.equal(await page.$eval('#lmr-1', (box) => box.value), '0.36');
     await context.close();
   });
 });
 
 describe('a browser that can run neither core', () => {
-  it('says at the top of the page why it cannot compute, and offers no Compute', async () => {
+  it('says at the top of the page why it cannot compute, and a press says it again', async () => {
     const page = await openPage(`${server.origin}/index.html`,
                                 { beforeLoad: noWasm, refuse: ['trelvin_fallback.js'] });
     const notice = await page.$eval('#no-core', (element) => ({
@@ -124,9 +129,13 @@ describe('a browser that can run neither core', () => {
     const expected = 'Trelvin cannot compute in this browser. WebAssembly: this browser has no WebAssembly. ' +
                      'JavaScript: trelvin_fallback.js could not be read.';
     assert.deepEqual(notice, { text: expected, role: 'alert', first: true, visible: true });
-
-    assert.equal(await page.$('#Command1'), null);
     assert.equal(await page.$('#loading'), null);
+
+    // The form stays, with what was typed; Compute tells why it cannot.
+    assert.equal(await computeWorkedExample(page), '');
+    assert.equal(await page.$eval('#message', (dialog) => dialog.open), true);
+    assert.equal(await page.$eval('#message-text', (text) => text.textContent), expected);
+    assert.equal(await page.$eval('#lmr-1', (box) => box.value), '0.36');
     await page.close();
   });
 });
