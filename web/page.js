@@ -202,10 +202,10 @@
       if (coreProblem) tell(coreProblem);
       else if (!pressWaiting) {
         pressWaiting = true;
-        trelvinCore.then(() => {
+        coreSettled.then(() => {
           pressWaiting = false;
           compute();
-        }, () => {});
+        });
       }
       return;
     }
@@ -305,9 +305,9 @@
   // The form comes in the page, as HTML the browser reads at once; it is
   // laid out and takes input while the core compiles. It joins the page in
   // a task after the browser has read the page, not as it reads it: the
-  // browser looks over the page's boxes once it has read it (for its form
-  // filling), which costs it tens of milliseconds for the form's 29 boxes
-  // then, and far less for boxes that come later. Its layout is chosen
+  // browser looks over the page's boxes once it has read it (Chromium, for
+  // its form filling), which costs it some 20 ms for the form's boxes then,
+  // and far less for boxes that come later. Its layout is chosen
   // before the first measure (arrange's), so that it is laid out once.
   const screen = JSON.parse(document.getElementById('screen-table').textContent);
   function showForm() {
@@ -329,22 +329,22 @@
   const formReady = new Promise((resolve) => { formShown = resolve; });
   document.addEventListener('DOMContentLoaded', () => setTimeout(showForm));
 
-  // Until the core has started, the status line stands where the result
-  // line will.
-  function coreSettled() {
+  // Until the core has started or failed to, the status line stands where
+  // the result line will. coreSettled settles once `core` is set and the
+  // form shown, or once `coreProblem` is set.
+  function settle() {
     document.getElementById('loading').remove();
     resultLine.hidden = false;
   }
-  Promise.all([trelvinCore, formReady]).then(([module]) => {
+  const coreSettled = Promise.all([trelvinCore, formReady]).then(([module]) => {
     core = module;
-    coreSettled();
+    settle();
     document.documentElement.dataset.ready = 'true';
     // What the first Compute does not need waits for a task of its own.
     setTimeout(setEarlierColour);
   }, (problem) => {
     coreProblem = problem.message;
-    coreSettled();
+    settle();
     trelvinCoreProblem(problem.message);
-    if (pressWaiting) tell(coreProblem);
   });
 })();
