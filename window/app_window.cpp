@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "matrix_panel.h"
 #include "screen_table.h"
+#include "status_line.h"
 
 namespace trelvin {
 namespace {
@@ -105,15 +106,15 @@ void AppWindow::createMenus() {
 }
 
 void AppWindow::createStatusBar() {
-    resultLine_ = new QLabel(this);
+    resultLine_ = new StatusLine(this);
     resultLine_->setObjectName(QStringLiteral("resultLine"));
-    resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab reaches the line after the button, so that it can be selected from
     // the keyboard as well.
     resultLine_->setFocusPolicy(Qt::StrongFocus);
-    // A line longer than the window is cut at its edge rather than widening
-    // it; Copy result line and the accessible name still give all of it.
+    // A line longer than the window ends in "…" at its edge rather than
+    // widening it; its tooltip, every copy and the accessible name still give
+    // all of it.
     resultLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // The bar itself keeps its widgets almost at the window's edge.
     const int inset = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
@@ -125,7 +126,7 @@ void AppWindow::createStatusBar() {
 }
 
 void AppWindow::setResultLine(const QString& line) {
-    resultLine_->setText(line);
+    resultLine_->setLine(line);
     // A label given a fixed accessible name hides its text from screen
     // readers, so the name carries the line itself; changing it is how a
     // screen reader learns of a new line.
@@ -133,7 +134,7 @@ void AppWindow::setResultLine(const QString& line) {
     updateCopyActions();
 }
 
-QString AppWindow::resultLine() const { return resultLine_->text(); }
+QString AppWindow::resultLine() const { return resultLine_->fullText(); }
 
 void AppWindow::copyResults(const QString& tsv, const QString& html) {
     auto* both = new QMimeData;

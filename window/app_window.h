@@ -14,6 +14,7 @@ namespace trelvin {
 
 class MainWindow;
 class MatrixPanel;
+class StatusLine;
 
 // The program's top-level window: today's window as its client area, with
 // a menu bar above it and the result line in a status bar below it. The bars
@@ -74,7 +75,7 @@ private:
 
     MainWindow* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;
-    QLabel* resultLine_ = nullptr;
+    StatusLine* resultLine_ = nullptr;
     QAction* copyResults_ = nullptr;
     QAction* copyResultLine_ = nullptr;
     std::function<CopiedResults()> copier_;

@@ -1,10 +1,5 @@
 #include "result_label.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <string>
 #include <vector>
@@ -13,7 +8,7 @@
 
 namespace trelvin {
 
-ResultLabel::ResultLabel(QWidget* parent, const QString& name, const QString& description) : QLabel(parent) {
+ResultLabel::ResultLabel(QWidget* parent, const QString& name, const QString& description) : FullTextLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,8 +103,6 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
 }
 
-void ResultLabel::copyFullText() const { QGuiApplication::clipboard()->setText(fullText_); }
-
 // A result becomes selectable at the first press on it, and that press goes
 // on to start the selection. A selectable QLabel, like any QLabel that can
 // take focus, holds a text document that it lays out anew at the first paint
@@ -123,32 +116,6 @@ void ResultLabel::mousePressEvent(QMouseEvent* event) {
         setFocus(Qt::MouseFocusReason);
     }
     QLabel::mousePressEvent(event);
-}
-
-// What a selection copies is the full text, not the rounded form drawn.
-void ResultLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (hasSelectedText() && clipboard->supportsSelection()) clipboard->setText(fullText_, QClipboard::Selection);
-}
-
-void ResultLabel::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        copyFullText();
-        event->accept();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
-    if (fullText_.isEmpty()) return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("&Copy"));
-    copy->setObjectName(QStringLiteral("edit-copy"));
-    connect(copy, &QAction::triggered, this, [this] { copyFullText(); });
-    menu->popup(event->globalPos());
 }
 
 }  // namespace trelvin

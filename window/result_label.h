@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QLabel>
-
+#include "full_text_label.h"
 #include "press_view.h"
 
 namespace trelvin {
@@ -9,7 +8,7 @@ namespace trelvin {
 // A label the Compute run writes. It draws its text rounded to as many
 // significant digits as its width holds, never cut through a digit, while
 // its tooltip, its accessible name and every copy of it give the full text.
-class ResultLabel : public QLabel {
+class ResultLabel : public FullTextLabel {
     Q_OBJECT
 
 public:
@@ -29,21 +28,13 @@ public:
     // Draws the text again after the label's size or font changed.
     void fitText();
 
-    const QString& fullText() const { return fullText_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void copyFullText() const;
-
     void setEarlier(bool earlier);
 
-    QString fullText_;
     bool earlier_ = false;
 };
 

@@ -103,6 +103,32 @@ TEST_F(AppWindowTest, TheResultLineIsSelectablePlainText) {
     }
 }
 
+// A refusal's line can be wider than the window: drawn, it ends in "…" at
+// the window's edge, where it used to be cut through a word, and it is
+// whole in its tooltip, in a copy and in its accessible name.
+TEST_F(AppWindowTest, ALineWiderThanTheWindowEndsInAnEllipsisAndCopiesWhole) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel* line = resultLine();
+    const QString longLine = QStringLiteral("Nothing was computed: N holds \"1,000\", and N and d take no digit-group "
+                                            "separators or decimal commas. Write N as a whole number, as 1000.");
+    window.setResultLine(longLine);
+    const QString drawn = line->text();
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(drawn), line->contentsRect().width());
+    EXPECT_EQ(line->toolTip(), longLine);
+    EXPECT_EQ(line->accessibleName(), QStringLiteral("Result: ") + longLine);
+    EXPECT_EQ(window.resultLine(), longLine);
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), longLine);
+
+    // A line that fits is drawn whole, with no tooltip to repeat it.
+    window.setResultLine(QStringLiteral("Q = 0.640, W(2) = 43.74, p < .001"));
+    EXPECT_EQ(line->text(), QStringLiteral("Q = 0.640, W(2) = 43.74, p < .001"));
+    EXPECT_TRUE(line->toolTip().isEmpty());
+}
+
 // The line is the last stop of Tab, after Compute, and Tab goes on round
 // to the first box.
 TEST_F(AppWindowTest, TabReachesTheLineAfterCompute) {

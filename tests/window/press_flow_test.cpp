@@ -23,6 +23,7 @@
 #include "main_window.h"
 #include "matrix_panel.h"
 #include "path_grid_model.h"
+#include "status_line.h"
 #include "qt_printers.h"
 #include "result_label.h"
 
@@ -73,7 +74,7 @@ protected:
         return found;
     }
     QString shown(const char* name) { return app.client()->findChild<ResultLabel*>(QLatin1String(name))->fullText(); }
-    QLabel* resultLine() { return app.statusBar()->findChild<QLabel*>(QStringLiteral("resultLine")); }
+    StatusLine* resultLine() { return app.statusBar()->findChild<StatusLine*>(QStringLiteral("resultLine")); }
     QAction* action(const char* name) { return app.findChild<QAction*>(QLatin1String(name)); }
     void press() { app.client()->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
 
@@ -110,7 +111,7 @@ TEST_F(PressFlowTest, ADecimalCommaTypedIntoAnRSquaredBoxBecomesAFullStop) {
     box("d")->setText("2");
     press();
     EXPECT_EQ(shown("lmesq(1)"), "0.64");
-    EXPECT_EQ(resultLine()->text(), "Q = 0.640, W(2) = 43.74, p < .001");
+    EXPECT_EQ(resultLine()->fullText(), "Q = 0.640, W(2) = 43.74, p < .001");
 
     // Undo steps back through the typing and never brings the comma back.
     QLineEdit* typed = box("lmr(1)");
@@ -126,7 +127,7 @@ TEST_F(PressFlowTest, AMisreadNIsRefusedAndChangesNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
     enterWorkedExample();
     press();
-    const QString computed = resultLine()->text();
+    const QString computed = resultLine()->fullText();
     for (const char* n : {"1,000", "2.500"}) {
         SCOPED_TRACE(n);
         messages.clear();
@@ -136,7 +137,7 @@ TEST_F(PressFlowTest, AMisreadNIsRefusedAndChangesNothing) {
         press();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QStringLiteral("N holds \"%1\"").arg(QLatin1String(n)))) << messages[0].toStdString();
-        EXPECT_EQ(resultLine()->text(), messages[0]);
+        EXPECT_EQ(resultLine()->fullText(), messages[0]);
         EXPECT_EQ(resultLine()->accessibleName(), "Result: " + messages[0]);
         EXPECT_EQ(box("n")->text(), n);
         EXPECT_EQ(box("lmr(1)")->text(), "0.2");
@@ -149,7 +150,7 @@ TEST_F(PressFlowTest, AMisreadNIsRefusedAndChangesNothing) {
     box("n")->setText("100");
     box("lmr(1)")->setText("0.36");
     press();
-    EXPECT_EQ(resultLine()->text(), computed);
+    EXPECT_EQ(resultLine()->fullText(), computed);
 }
 
 TEST_F(PressFlowTest, AnEmptyNGivesNoTestAndTheLineSaysWhy) {
@@ -158,8 +159,8 @@ TEST_F(PressFlowTest, AnEmptyNGivesNoTestAndTheLineSaysWhy) {
     press();
     EXPECT_EQ(shown("np"), " no test");
     EXPECT_EQ(shown("nw"), "-0.892574205256839");  // W as the run defines it, with N read as 0: 2 ln 0.64
-    EXPECT_EQ(resultLine()->text(), "No test: N must be larger than d");
-    EXPECT_EQ(app.client()->findChild<ResultLabel*>(QStringLiteral("np"))->toolTip(), resultLine()->text());
+    EXPECT_EQ(resultLine()->fullText(), "No test: N must be larger than d");
+    EXPECT_EQ(app.client()->findChild<ResultLabel*>(QStringLiteral("np"))->toolTip(), resultLine()->fullText());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -168,14 +169,14 @@ TEST_F(PressFlowTest, AFaultStopsTheRunAndTheLineSaysSo) {
     box("lmr(1)")->setText("1");
     press();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_FALSE(resultLine()->text().isEmpty());
-    EXPECT_FALSE(resultLine()->text().startsWith(QStringLiteral("Q = ")));
+    EXPECT_FALSE(resultLine()->fullText().isEmpty());
+    EXPECT_FALSE(resultLine()->fullText().startsWith(QStringLiteral("Q = ")));
 }
 
 TEST_F(PressFlowTest, TheWorkedExampleIsInTheStatusBarAndCopiesWhole) {
     enterWorkedExample();
     press();
-    EXPECT_EQ(resultLine()->text(), "Q = 0.640, W(2) = 43.74, p < .001");
+    EXPECT_EQ(resultLine()->fullText(), "Q = 0.640, W(2) = 43.74, p < .001");
     EXPECT_EQ(resultLine()->accessibleName(), "Result: Q = 0.640, W(2) = 43.74, p < .001");
 
     ASSERT_TRUE(action("copyResults")->isEnabled());
@@ -227,9 +228,9 @@ TEST_F(PressFlowTest, TheFileMenuOpensOnePanelWhoseRSquaredCompute) {
     box("n")->setText("200");
     press();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(resultLine()->text().contains(QRegularExpression(QStringLiteral(
+    EXPECT_TRUE(resultLine()->fullText().contains(QRegularExpression(QStringLiteral(
         R"(^Q = \d\.\d{3}, W\(1\) = \d+\.\d\d, p (= \.\d{3}|< \.001|> \.999)$)"))))
-        << resultLine()->text().toStdString();
+        << resultLine()->fullText().toStdString();
 }
 
 }  // namespace
