@@ -66,6 +66,7 @@ MatrixPanel* AppWindow::showMatrixPanel() {
     if (!matrixPanel_) {
         matrixPanel_ = new MatrixPanel(this);
         deliverFillsTo(*matrixPanel_, *client_);
+        placeBeside(matrixPanel_);
     }
     matrixPanel_->show();
     matrixPanel_->raise();
@@ -212,6 +213,39 @@ void AppWindow::fitToScreen() {
     }
     statusBar()->setSizeGripEnabled(scrolls_);
     if (isVisible()) keepOnScreen();
+}
+
+// A dialog comes centred over its window; the panel fills the window's boxes,
+// so it comes beside it, right where the screen has room, else left, so that
+// the boxes it fills and Compute stay in sight. Where neither side has room
+// but the screen has room for both, as for a window centred on a laptop's
+// screen, the two stand side by side in the middle of the screen. Where the
+// screen is too narrow for both, the panel keeps to the screen's right edge.
+void AppWindow::placeBeside(QWidget* panel) {
+    const QScreen* where = screen();
+    if (!where) return;
+    const QRect available = where->availableGeometry();
+    const QRect window = frameGeometry();
+    const QMargins frame = frameAllowance();
+    panel->adjustSize();
+    const QSize outer = panel->size().grownBy(frame);
+    int left = window.right() + 1;
+    if (left + outer.width() > available.right() + 1) {
+        const int leftSide = window.left() - outer.width();
+        if (leftSide >= available.left()) {
+            left = leftSide;
+        } else if (window.width() + outer.width() <= available.width()) {
+            const int pairLeft = available.left() + (available.width() - window.width() - outer.width()) / 2;
+            move(pairLeft, window.top());
+            left = pairLeft + window.width();
+        } else {
+            left = available.right() + 1 - outer.width();
+        }
+    }
+    left = std::max(left, available.left());
+    const int top = std::clamp(window.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height()));
+    panel->move(left, top);
 }
 
 void AppWindow::keepOnScreen() {

@@ -70,6 +70,7 @@ private:
     void fitToScreen();
     void followScreen(QScreen* where);
     void keepOnScreen();
+    void placeBeside(QWidget* panel);
     void showAbout();
     void updateCopyActions();
 

@@ -23,6 +23,7 @@
 #include "layout_checks.h"
 #include "layout_scale.h"
 #include "main_window.h"
+#include "matrix_panel.h"
 #include "qt_printers.h"
 
 namespace trelvin {
@@ -86,6 +87,29 @@ TEST(SmallScreens, TheWholeWindowFitsWithEveryCaptionWhole) {
             EXPECT_FALSE(window.scrolls());
         }
         expectWholeOnScreen(window);
+    }
+}
+
+// The matrix panel fills the window's boxes: it opens beside the window,
+// not over it, wherever the screen has room for both, and on the screen
+// where it has not.
+TEST(SmallScreens, TheMatrixPanelOpensBesideTheWindow) {
+    const struct {
+        const char* screen;
+        bool roomForBoth;
+    } cases[] = {{"Desktop", true}, {"FullHD", true}, {"Laptop", true}, {"Tiny", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        AppWindow window;
+        showOn(window, screenNamed(QString::fromLatin1(c.screen)));
+        QWidget* panel = window.showMatrixPanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        const QRect available = window.screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(panel->frameGeometry())) << text(panel->frameGeometry()) << " on " << text(available);
+        if (c.roomForBoth) {
+            EXPECT_FALSE(panel->frameGeometry().intersects(window.frameGeometry()))
+                << text(panel->frameGeometry()) << " over " << text(window.frameGeometry());
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "layout_checks.h"
 #include "layout_scale.h"
 #include "main_window.h"
+#include "matrix_panel.h"
 #include "qt_printers.h"
 
 namespace trelvin {
@@ -109,6 +110,20 @@ protected:
         expectEverythingWhole(*window.client());
         EXPECT_EQ(window.menuBar()->font(), QApplication::font());
         EXPECT_EQ(window.statusBar()->font(), QApplication::font());
+
+        // The matrix panel opens beside the window, not over it, where the
+        // screen has room for both, the window manager placing both.
+        QWidget* matrix = window.showMatrixPanel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(matrix));
+        ASSERT_TRUE(waitFor([&] { return !matrix->windowHandle()->frameMargins().isNull(); })) << "no frame came";
+        QTest::qWait(300);
+        const QRect beside = matrix->frameGeometry();
+        const QRect moved = window.frameGeometry();
+        EXPECT_TRUE(available.contains(beside)) << text(beside) << " on " << text(available);
+        EXPECT_TRUE(available.contains(moved)) << text(moved) << " on " << text(available);
+        if (moved.width() + beside.width() <= available.width()) {
+            EXPECT_FALSE(beside.intersects(moved)) << text(beside) << " over " << text(moved);
+        }
     }
 
     QScreen* screen_ = nullptr;
