@@ -9,6 +9,7 @@
 
 #include "compute_run.h"
 #include "number_text.h"
+#include "repeated_run.h"
 #include "sheet.h"
 
 namespace trelvin {
@@ -76,24 +77,10 @@ Conversions conversionsOf(const ComparisonSheet& entries) {
     return c;
 }
 
-// The sheet is run again and again, as a window's is: from the second run on
-// n and d hold their rewritten texts and every result field holds a text.
-void runOn(benchmark::State& state, ComparisonSheet sheet) {
-    if (!computeRun(sheet).completed()) {
-        state.SkipWithError("the run stopped at a fault");
-        return;
-    }
-    for (auto _ : state) {
-        RunOutcome outcome = computeRun(sheet);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::ClobberMemory();
-    }
-}
-
-void BM_ComputeRunFullSheet(benchmark::State& state) { runOn(state, fullSheet()); }
+void BM_ComputeRunFullSheet(benchmark::State& state) { runRepeatedly(state, fullSheet()); }
 BENCHMARK(BM_ComputeRunFullSheet);
 
-void BM_ComputeRunOnlyNAndD(benchmark::State& state) { runOn(state, onlyNAndD()); }
+void BM_ComputeRunOnlyNAndD(benchmark::State& state) { runRepeatedly(state, onlyNAndD()); }
 BENCHMARK(BM_ComputeRunOnlyNAndD);
 
 void BM_ConversionsFloor(benchmark::State& state) {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "compute_run.h"
 #include "number_text.h"
 #include "path_model.h"
+#include "repeated_run.h"
 
 namespace trelvin {
 namespace {
@@ -61,15 +61,7 @@ void BM_ComputeRunAfterFill(benchmark::State& state) {
     ComparisonSheet sheet;
     sheet.n = std::string("250");
     useFill(fill, sheet);
-    if (!computeRun(sheet).completed()) {
-        state.SkipWithError("the run stopped at a fault");
-        return;
-    }
-    for (auto _ : state) {
-        RunOutcome outcome = computeRun(sheet);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::ClobberMemory();
-    }
+    runRepeatedly(state, sheet);
 }
 BENCHMARK(BM_ComputeRunAfterFill);
 
