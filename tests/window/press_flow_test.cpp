@@ -23,9 +23,10 @@
 #include "main_window.h"
 #include "matrix_panel.h"
 #include "path_grid_model.h"
-#include "status_line.h"
 #include "qt_printers.h"
 #include "result_label.h"
+#include "status_line.h"
+#include "window_fixture.h"
 
 namespace trelvin {
 namespace {
@@ -78,13 +79,7 @@ protected:
     QAction* action(const char* name) { return app.findChild<QAction*>(QLatin1String(name)); }
     void press() { app.client()->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
 
-    void enterWorkedExample() {
-        box("lmr(1)")->setText("0.36");
-        box("lmr(2)")->setText("0.5");
-        box("smr(1)")->setText("0.5");
-        box("n")->setText("100");
-        box("d")->setText("2");
-    }
+    void enterWorkedExample() { trelvin::enterWorkedExample(*app.client()); }
 
     AppWindow app;
     QStringList messages;

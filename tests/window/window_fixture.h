@@ -16,6 +16,17 @@
 
 namespace trelvin {
 
+// Types the worked example into the boxes below `root`: R² 0.36 and 0.5 in
+// the larger model, 0.5 in the smaller, N = 100 and d = 2.
+inline void enterWorkedExample(const QWidget& root) {
+    const char* const entries[][2] = {{"lmr(1)", "0.36"}, {"lmr(2)", "0.5"}, {"smr(1)", "0.5"}, {"n", "100"}, {"d", "2"}};
+    for (const auto& [name, text] : entries) {
+        auto* box = root.findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setText(QLatin1String(text));
+    }
+}
+
 // A window whose messages are collected rather than shown in a modal box,
 // with its controls found by name.
 class WindowFixture : public testing::Test {
@@ -56,13 +67,7 @@ protected:
         menu->close();
     }
 
-    void enterWorkedExample() {
-        box("lmr(1)")->setText("0.36");
-        box("lmr(2)")->setText("0.5");
-        box("smr(1)")->setText("0.5");
-        box("n")->setText("100");
-        box("d")->setText("2");
-    }
+    void enterWorkedExample() { trelvin::enterWorkedExample(window); }
 
     MainWindow window;
     QStringList messages;
