@@ -4,11 +4,11 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const { launchChromium } = require('./browser');
 const { webBuild, loadTrelvin } = require('./trelvin_module');
 const { captionsOutside } = require('./page_checks');
+const { serveWebBuild } = require('./server');
 
 const onePage = `file://${path.join(webBuild, 'trelvin.html')}`;
 
@@ -437,20 +437,9 @@ describe('offline, from one file', () => {
   });
 
   it('serves index.html with trelvin.js and trelvin.wasm over http and asks for nothing else', async () => {
-    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
-    const server = http.createServer((request, response) => {
-      const file = path.join(webBuild, path.normalize(new URL(request.url, 'http://x').pathname));
-      if (!file.startsWith(webBuild) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-      fs.createReadStream(file).pipe(response);
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const origin = `http://127.0.0.1:${server.address().port}`;
+    const server = await serveWebBuild();
     try {
-      const page = await openPage({ url: `${origin}/index.html` });
+      const page = await openPage({ url: `${server.origin}/index.html` });
       const requests = [];
       page.on('request', (request) => requests.push(request.url()));
       await compute(page, workedExample);
