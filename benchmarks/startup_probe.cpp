@@ -99,8 +99,8 @@ int main(int argc, char* argv[]) {
 #else
     QWidget window;
     // The window's client area at scale 1: 15 twips a pixel.
-    int width = static_cast<int>(std::lround(trelvin::kClientWidthTwips / 15.0));
-    int height = static_cast<int>(std::lround(trelvin::kClientHeightTwips / 15.0));
+    int width = static_cast<int>(std::lround(trelvin::kClientWidthTwips / trelvin::kTwipsPerPixel));
+    int height = static_cast<int>(std::lround(trelvin::kClientHeightTwips / trelvin::kTwipsPerPixel));
     if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
     window.setFixedSize(width, height);
 #ifdef TRELVIN_PROBE_ONE_LABEL

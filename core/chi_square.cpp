@@ -38,11 +38,10 @@ std::optional<double> upperTailP(double d, double w) {
 }
 
 std::string exactPText(std::string_view dText, std::string_view wText) {
-    static_assert(kMaxTestedD == 1'000'000, "the text below names the largest tested d");
     const std::optional<double> d = strictNumber(dText);
     const std::optional<double> w = strictNumber(wText);
     const std::optional<double> p = d && w ? upperTailP(*d, *w) : std::nullopt;
-    if (!p) return "No chi-square test: d must be a whole number from 1 to 1,000,000.";
+    if (!p) return "No chi-square test: " + std::string(kTestedDRule) + ".";
     return "Exact p = " + generalNumberText(*p, 3) + " (chi-square, " + std::string(dText) + " df)";
 }
 

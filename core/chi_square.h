@@ -11,6 +11,10 @@ namespace trelvin {
 // d is a whole number from 1 to kMaxTestedD.
 bool hasChiSquareTest(double d);
 
+// That rule as the texts that explain a missing test say it.
+inline constexpr std::string_view kTestedDRule = "d must be a whole number from 1 to 1,000,000";
+static_assert(kMaxTestedD == 1'000'000, "kTestedDRule names the largest tested d");
+
 // The upper 5% and 1% points for d degrees of freedom, each rounded to two
 // decimals as the built-in table's are. d must have a test.
 CriticalValues computedCriticalValues(double d);

@@ -1,9 +1,9 @@
 #include "decimal_comma.h"
 
+#include "ascii_chars.h"
+
 namespace trelvin {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A comma after a digit that ends the text or stands before a digit.
 bool isDecimalKey(std::string_view text, std::size_t index) {

@@ -7,8 +7,8 @@
 namespace trelvin {
 
 // Whether the character at `index` is a comma between two ASCII digits: a
-// decimal comma, as comma-decimal locales write 0,36. Every reader of R²
-// values takes it so, the matrix reader included.
+// decimal comma, as comma-decimal locales write 0,36. The R² boxes take it
+// so (withDecimalPoints); the matrix reader decides by the line's separators.
 bool isDecimalComma(std::string_view text, std::size_t index);
 
 // An R² box's text with each decimal comma written as the full stop the

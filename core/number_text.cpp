@@ -5,16 +5,11 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "ascii_chars.h"
 #include "double_chars.h"
 
 namespace trelvin {
 namespace {
-
-bool isAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The extent of a leading number and the power of ten of its first
 // significant digit, which tells an overflow from an underflow when

@@ -7,6 +7,7 @@
 #include <Eigen/Cholesky>
 #include <Eigen/Core>
 
+#include "ascii_chars.h"
 #include "double_chars.h"
 #include "matrix_messages.h"
 #include "number_text.h"
@@ -34,18 +35,16 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string_view trimmed(std::string_view text) {
     // U+00A0, the no-break space, comes with copies out of word processors.
     for (;;) {
-        if (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+        if (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
         else if (text.starts_with("\u00a0")) text.remove_prefix(2);
         else break;
     }
     for (;;) {
-        if (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+        if (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
         else if (text.ends_with("\u00a0")) text.remove_suffix(2);
         else break;
     }
@@ -126,7 +125,7 @@ Row readLine(std::string_view line, bool decimalComma) {
         }
         return row;
     }
-    const auto separates = [&](char c) { return isBlank(c) || (c == ',' && !decimalComma); };
+    const auto separates = [&](char c) { return isAsciiSpace(c) || (c == ',' && !decimalComma); };
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && separates(line[i])) ++i;

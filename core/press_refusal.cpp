@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "ascii_chars.h"
+
 namespace trelvin {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // The characters that separate digit groups in the ways people write them:
 // 1,000 and 1 000, the Swiss 1'000 and 1’000, and the no-break spaces that

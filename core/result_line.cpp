@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ascii_chars.h"
 #include "chi_square.h"
 #include "double_chars.h"
 #include "fault_message.h"
@@ -9,8 +10,6 @@
 
 namespace trelvin {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number text as its digits and the place of its decimal point among them:
 // "-4.37E+01" is negative, "437" with the point after two digits.
@@ -101,12 +100,11 @@ std::string reportedP(double p) {
 }
 
 std::string noTestReason(std::string_view nText, std::string_view dText) {
-    static_assert(kMaxTestedD == 1'000'000, "the text below names the largest tested d");
     const std::optional<double> n = strictNumber(nText);
     const std::optional<double> d = strictNumber(dText);
     const bool dFails = !d || !hasChiSquareTest(*d);
     const bool nFails = d && (!n || !(*n > *d));
-    const std::string dReason = "d must be a whole number from 1 to 1,000,000";
+    const std::string dReason(kTestedDRule);
     const std::string nReason = "N must be larger than d";
     if (dFails && nFails) return "No test: " + dReason + ", and " + nReason;
     if (dFails) return "No test: " + dReason;

@@ -79,6 +79,9 @@ inline constexpr int kLastRowTopTwips = kFirstRowTopTwips + kRowPitchTwips * (kR
 inline constexpr int kFitTopTwips = kLastRowTopTwips + 600;
 inline constexpr int kTestTopTwips = kFitTopTwips + 480;
 
+// A twip is 1/1440 inch, so 15 to a pixel at 96 dpi, the layout's own scale.
+inline constexpr double kTwipsPerPixel = 15.0;
+
 // The client area in twips.
 inline constexpr int kClientWidthTwips = 5772;
 inline constexpr int kClientHeightTwips = kTestTopTwips + 504;

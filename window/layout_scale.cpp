@@ -61,7 +61,7 @@ std::vector<MeasuredCaption> measureCaptions(const std::vector<Control>& control
 }
 
 QRect scaledRect(const TwipsRect& twips, double scale) {
-    const auto pixels = [scale](int t) { return static_cast<int>(std::lround(t * scale / 15.0)); };
+    const auto pixels = [scale](int t) { return static_cast<int>(std::lround(t * scale / kTwipsPerPixel)); };
     return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
 }
 

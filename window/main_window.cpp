@@ -47,7 +47,7 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 // The largest layout scale at which the client area fits `room`.
 double largestScaleIn(const QSize& room) {
-    return std::min(room.width() * 15.0 / kClientWidthTwips, room.height() * 15.0 / kClientHeightTwips);
+    return std::min(room.width() * kTwipsPerPixel / kClientWidthTwips, room.height() * kTwipsPerPixel / kClientHeightTwips);
 }
 
 }  // namespace
