@@ -245,8 +245,10 @@
   }
 
   // An R² box shows the full stop the sheet reads where a decimal comma was
-  // typed or pasted; the cursor stays where it was.
+  // typed or pasted; the cursor stays where it was. What was typed before the
+  // core started is mended once it has.
   function showDecimalPoints(box) {
+    if (!core) return;
     const shown = core.rSquaredText(box.value);
     if (shown === box.value) return;
     const [start, end] = [box.selectionStart, box.selectionEnd];
@@ -256,18 +258,28 @@
 
   // A column copied from a spreadsheet fills the R² box pasted into and the
   // boxes below it; N and d take one value each. What the core says a box
-  // takes unchanged, the browser pastes as it would.
+  // takes unchanged, the browser pastes as it would. A paste before the core
+  // has started waits for it, as a press does; where none can start, the
+  // text goes in as it is.
   function onPaste(event, box, index) {
     const text = event.clipboardData.getData('text/plain');
-    const paste = core.paste(index, text);
-    if (paste.refusal !== '') {
+    if (!core) {
       event.preventDefault();
-      tell(paste.refusal);
+      coreSettled.then(() => {
+        if (core) placePaste(core.paste(index, text), box);
+        else box.setRangeText(text, box.selectionStart, box.selectionEnd, 'end');
+      });
       return;
     }
-    if (!paste.replaces && paste.boxes[0].text === text) return;
+    const paste = core.paste(index, text);
+    if (paste.refusal === '' && !paste.replaces && paste.boxes[0].text === text) return;
     event.preventDefault();
-    if (paste.replaces) {
+    placePaste(paste, box);
+  }
+  function placePaste(paste, box) {
+    if (paste.refusal !== '') {
+      tell(paste.refusal);
+    } else if (paste.replaces) {
       for (const { control, text: value } of paste.boxes) elements[control].value = value;
     } else {
       box.setRangeText(paste.boxes[0].text, box.selectionStart, box.selectionEnd, 'end');
@@ -339,6 +351,7 @@
   const coreSettled = Promise.all([trelvinCore, formReady]).then(([module]) => {
     core = module;
     settle();
+    windowElement.querySelectorAll('input.r2').forEach(showDecimalPoints);
     document.documentElement.dataset.ready = 'true';
     // What the first Compute does not need waits for a task of its own.
     setTimeout(setEarlierColour);

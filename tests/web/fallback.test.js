@@ -103,15 +103,30 @@ describe('while the core starts', () => {
       visible: element.getBoundingClientRect().height > 0 }));
     assert.deepEqual(loading, { text: 'Starting Trelvin…', role: 'status', visible: true });
     assert.equal(await page.$eval('#result-line', (line) => line.hidden), true);
-    // Typed and pressed before the core has come: nothing is lost.
-    assert.equal(await computeWorkedExample(page), '');
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    // Pasted, typed and pressed before the core has come: nothing is lost.
+    // The pasted column fills its boxes and the typed decimal comma becomes a
+    // full stop once the core has started, before the press runs.
+    await page.$eval('#lmr-1', (box) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', '0,36\n0,5');
+      box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    await page.type('#smr-1', '0,5');
+    await page.type('#n', '100');
+    await page.type('#d', '2');
+    await page.click('#Command1');
+    assert.equal(await page.$eval('#nq', (element) => element.dataset.text), '');
     assert.equal(await page.$eval('html', (root) => root.dataset.ready), undefined);
     releaseWasm();
     await page.waitForSelector('#nq[data-text="0.64"]');
     assert.equal(await page.$('#loading'), null);
     assert.deepEqual(await page.$eval('#result-line', (line) => [line.hidden, line.textContent]),
                      [false, 'Q = 0.640, W(2) = 43.74, p < .001']);
-    assert.equal(await page.$eval('#lmr-1', (box) => box.value), '0.36');
+    assert.deepEqual(await page.$$eval('#lmr-1, #lmr-2, #smr-1', (boxes) => boxes.map((box) => box.value)),
+                     ['0.36', '0.5', '0.5']);
+    assert.deepEqual(errors, []);
     await context.close();
   });
 });
