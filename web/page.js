@@ -210,7 +210,9 @@
       return;
     }
     copyEntriesToSheet();
-    const pressed = structuredClone(sheet);
+    // No copy: the core leaves the sheet it is given as it was, and only the
+    // next press fills this object in again, setting lastPress anew.
+    const pressed = sheet;
     const run = core.compute(sheet);
     lastPress = { sheet: pressed, line: run.line };
     copyButtons.forEach((button) => { button.disabled = false; });
