@@ -218,6 +218,8 @@ MatrixFill fillFromMatrix(PastedMatrix matrix, const PathGrid& grid) {
     return fill;
 }
 
+bool fillUsable(const MatrixFill& fill) { return fill.fit.accepted && !fill.fit.equations.empty(); }
+
 void useFill(const MatrixFill& fill, ComparisonSheet& sheet) {
     if (!fill.fit.accepted) return;
     sheet.lmr = fill.fit.lmr;

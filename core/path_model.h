@@ -126,6 +126,10 @@ MatrixFill fillFromPaste(std::string_view text, std::optional<MatrixForm> form, 
 // while the user ticks paths reads a long paste once, not at every click.
 MatrixFill fillFromMatrix(PastedMatrix matrix, const PathGrid& grid);
 
+// Whether "Use these R²" has anything to write: an accepted fit with at
+// least one equation.
+bool fillUsable(const MatrixFill& fill);
+
 // Writes the fill into the sheet as "Use these R²" does: lmr and smr rows
 // (the rows beyond each list emptied), d, and n where known.
 void useFill(const MatrixFill& fill, ComparisonSheet& sheet);

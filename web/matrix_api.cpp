@@ -90,7 +90,6 @@ PathGrid gridFromJs(const val& states) {
 val equationToJs(const PastedMatrix& matrix, const Equation& equation) {
     const EquationTexts texts = equationTexts(matrix, equation);
     val item = val::object();
-    item.set("effect", equation.effect);
     item.set("name", texts.effect);
     item.set("causes", texts.causes);
     item.set("r2Larger", texts.r2Larger);
@@ -108,7 +107,7 @@ val rowsToJs(const SheetRows& rows) {
     return items;
 }
 
-// One reading of the panel: {accepted, fillable, message, form, names,
+// One reading of the panel: {fillable, message, form, names,
 // equations, notes, lmr, smr, d, n, dLine}. `pasted` null stands for the text of
 // the last call, which then is not read again: a paste of megabytes of raw
 // data takes a noticeable time to cross into wasm and to read, and a click
@@ -129,8 +128,7 @@ val fillFromPasteJs(const val& pasted, const std::string& chosenForm, const val&
     }
     const MatrixFill fill = fillFromMatrix(last.matrix, gridFromJs(states));
     val result = val::object();
-    result.set("accepted", fill.fit.accepted);
-    result.set("fillable", fill.fit.accepted && !fill.fit.equations.empty());
+    result.set("fillable", fillUsable(fill));
     result.set("message", fill.message);
     result.set("form", str(formName(fill.matrix.form)));
     val names = val::array();

@@ -189,17 +189,13 @@
         return cell;
       };
       const rowCell = (text, note) => element('td', { className: 'number', textContent: text, title: note });
-      equationRows.replaceChildren(...answer.equations.map((equation) => {
-        const row = element('tr', {},
-          element('th', { scope: 'row', textContent: equation.name }),
-          element('td', { className: 'causes', textContent: equation.causes }),
-          r2Cell(equation.r2Larger),
-          r2Cell(equation.r2Smaller),
-          rowCell(equation.rowLarger, equation.noteLarger),
-          rowCell(equation.rowSmaller, equation.noteSmaller));
-        row.dataset.effect = String(equation.effect + 1);
-        return row;
-      }));
+      equationRows.replaceChildren(...answer.equations.map((equation) => element('tr', {},
+        element('th', { scope: 'row', textContent: equation.name }),
+        element('td', { className: 'causes', textContent: equation.causes }),
+        r2Cell(equation.r2Larger),
+        r2Cell(equation.r2Smaller),
+        rowCell(equation.rowLarger, equation.noteLarger),
+        rowCell(equation.rowSmaller, equation.noteSmaller))));
       notes.replaceChildren(...answer.notes.map((note) => element('li', { textContent: note })));
     }
 

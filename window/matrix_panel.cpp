@@ -224,7 +224,7 @@ void MatrixPanel::showFill() {
     d_->setText(fromUtf8(dLine(fill_.fit)));
     showEquations();
     growToFit();
-    use_->setEnabled(fill_.fit.accepted && !fill_.fit.equations.empty());
+    use_->setEnabled(fillUsable(fill_));
 }
 
 // Grows the panel to show a larger grid or wider equations whole, and never
