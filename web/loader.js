@@ -23,13 +23,14 @@ const trelvinCore = (function () {
   }
 
   // The module wasm_compile.js compiled as the page was read; where it
-  // started none or failed, the runtime fetches and compiles the wasm itself.
+  // started none (the one-file page has none) or failed, the runtime fetches
+  // and compiles the wasm itself.
   function startWasm() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
       return Promise.reject(new Error('this browser has no WebAssembly'));
     if (typeof createTrelvin !== 'function') return Promise.reject(new Error('trelvin.js did not load'));
-    const compiled = typeof trelvinWasmCompile === 'object' && trelvinWasmCompile !== null &&
-                     typeof trelvinWasmBase64 !== 'string' ? trelvinWasmCompile : Promise.reject();
+    const compiled = typeof trelvinWasmCompile === 'object' && trelvinWasmCompile !== null ? trelvinWasmCompile
+                                                                                           : Promise.reject();
     return compiled.then((module) => new Promise((resolve, reject) => {
       createTrelvin({
         instantiateWasm(imports, receiveInstance) {
