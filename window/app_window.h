@@ -6,7 +6,6 @@
 #include <functional>
 
 class QAction;
-class QLabel;
 class QScreen;
 class QScrollArea;
 

@@ -263,15 +263,13 @@ void MainWindow::paste(std::size_t control, EntryBox* box, const QString& text) 
     }
 }
 
-// Goes through the core's own fill of a sheet, so the window and the page
-// write the same boxes; only the boxes whose text changes are touched.
-// "Use these R²" of the matrix panel: the boxes as the fill leaves them,
-// written through the boxes so that each keeps its undo.
+// "Use these R²" of the matrix panel, through the core's own fill of a
+// sheet: the boxes as the fill leaves them, each written through the box so
+// that it keeps its undo, and only those whose text changes.
 void MainWindow::useMatrixFill(const MatrixFill& fill) {
     const std::vector<Control>& controls = screenControls();
     ComparisonSheet filled;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (entries_[i]) *fieldText(filled, controls[i]) = entries_[i]->text().toStdString();
+    copyEntriesTo(filled);
     useFill(fill, filled);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (!entries_[i]) continue;

@@ -11,15 +11,12 @@
 #include "sheet.h"
 
 class QColor;
-class QLabel;
 class QPushButton;
 
 namespace trelvin {
 
-struct Control;
 struct ControlView;
 struct MatrixFill;
-struct WrittenResults;
 class EntryBox;
 class ResultLabel;
 

@@ -28,9 +28,6 @@ class MatrixPanel : public QDialog {
 public:
     explicit MatrixPanel(QWidget* parent = nullptr);
 
-    // The paste read and the grid fitted, as the panel shows them now.
-    const MatrixFill& fill() const { return fill_; }
-
 public slots:
     // Reads the paste and fits the grid at once, rather than after the
     // short pause that lets a user type without a read at every key.
