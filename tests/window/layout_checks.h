@@ -8,12 +8,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
+#include <string>
 
 #include "screen_table.h"
 #include "main_window.h"
 #include "qt_printers.h"
 
 namespace trelvin {
+
+// A rectangle as a failure message gives it: "539×869 at 0,0".
+inline std::string text(const QRect& rect) {
+    return QStringLiteral("%1×%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+}
 
 // Sets the application font for one test, as a desktop setting would, and
 // puts the earlier one back.

@@ -43,10 +43,6 @@ void showOn(AppWindow& window, QScreen* screen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 }
 
-std::string text(const QRect& rect) {
-    return QStringLiteral("%1×%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
-}
-
 double clientPoints(const AppWindow& window) { return window.client()->font().pointSizeF(); }
 
 // On screen with its frame, every caption whole in the client area's font,

@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kPanelHeight = 32;
 
-std::string text(const QRect& rect) {
-    return QStringLiteral("%1×%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
-}
-
-// Waits for the event loop to make `done` true, up to five seconds.
-template <typename Done>
-bool waitFor(Done done) {
-    for (int i = 0; i < 100 && !done(); ++i) QTest::qWait(50);
-    return done();
-}
-
 // A dock along the bottom of the screen that reserves its height, as a
 // desktop's panel does. Its window type and strut are set with xprop before
 // it is mapped, as a panel sets them itself.
@@ -78,7 +67,7 @@ protected:
         screen_ = QGuiApplication::primaryScreen();
         panel_.emplace(screen_);
         const QRect expected = screen_->geometry().adjusted(0, 0, 0, -kPanelHeight);
-        ASSERT_TRUE(waitFor([&] { return screen_->availableGeometry() == expected; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen_->availableGeometry() == expected; }))
             << "the work area stayed " << text(screen_->availableGeometry());
     }
 
@@ -95,7 +84,7 @@ protected:
         AppWindow window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(waitFor([&] { return !window.windowHandle()->frameMargins().isNull(); })) << "no frame came";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowHandle()->frameMargins().isNull(); })) << "no frame came";
         // The fit that the real frame brings, and the window manager's answer.
         QTest::qWait(300);
 
@@ -115,7 +104,7 @@ protected:
         // screen has room for both, the window manager placing both.
         QWidget* matrix = window.showMatrixPanel();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(matrix));
-        ASSERT_TRUE(waitFor([&] { return !matrix->windowHandle()->frameMargins().isNull(); })) << "no frame came";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !matrix->windowHandle()->frameMargins().isNull(); })) << "no frame came";
         QTest::qWait(300);
         const QRect beside = matrix->frameGeometry();
         const QRect moved = window.frameGeometry();
