@@ -101,6 +101,13 @@ std::string controlName(const Control& control) {
     return control.name + "(" + std::to_string(control.item) + ")";
 }
 
+const Control* besideOf(const std::vector<Control>& controls, const Control& caption) {
+    if (caption.lastLineBeside.empty()) return nullptr;
+    for (const Control& control : controls)
+        if (controlName(control) == caption.lastLineBeside) return &control;
+    return nullptr;
+}
+
 const std::vector<Control>& screenControls() {
     static const std::vector<Control> table = buildTable();
     return table;

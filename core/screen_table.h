@@ -62,6 +62,10 @@ std::string controlName(const Control& control);
 // order they are created; the R² boxes in the order Tab takes them.
 const std::vector<Control>& screenControls();
 
+// The box among `controls` that the last line of `caption` stands level
+// with, or null for a caption with no such line.
+const Control* besideOf(const std::vector<Control>& controls, const Control& caption);
+
 // The index in screenControls() of the control showing `field` (in `row`
 // for a row field), if there is one.
 std::optional<std::size_t> controlIndex(Field field, int row = kNoItem);

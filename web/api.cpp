@@ -142,10 +142,8 @@ val screen() {
         object.set("height", control.twips.height);
         object.set("caption", control.caption);
         object.set("accessibleText", control.accessibleText);
-        std::string beside;
-        for (const Control& other : screenControls())
-            if (!control.lastLineBeside.empty() && controlName(other) == control.lastLineBeside) beside = idOf(other);
-        object.set("lastLineBeside", beside);
+        const Control* beside = besideOf(screenControls(), control);
+        object.set("lastLineBeside", beside ? idOf(*beside) : std::string());
         controls.call<void>("push", object);
     }
     val colours = val::object();

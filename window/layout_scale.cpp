@@ -24,12 +24,6 @@ struct MeasuredControl {
     const Control* beside = nullptr;  // the box a caption's last line stands level with
 };
 
-const Control* findControl(const std::vector<Control>& controls, const std::string& name) {
-    for (const Control& control : controls)
-        if (controlName(control) == name) return &control;
-    return nullptr;
-}
-
 // The index of a caption's last line once blank lines bring it level with
 // the box at `beside`; a caption of one line stays as it is.
 qsizetype lastLine(qsizetype lines, const QRect& rect, const QFontMetricsF& metrics, const QRect* beside) {
@@ -102,8 +96,7 @@ std::optional<double> smallestWholeScale(const std::vector<Control>& controls,
     measured.reserve(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
-        measured.push_back({&control, &captions[i],
-                            control.lastLineBeside.empty() ? nullptr : findControl(controls, control.lastLineBeside)});
+        measured.push_back({&control, &captions[i], besideOf(controls, control)});
     }
     qreal widestVerdict = 0;
     for (std::string_view verdictText : {kBelow05, kAbove05, kBelow01, kNoTest})

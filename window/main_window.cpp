@@ -143,20 +143,15 @@ void MainWindow::layOut() {
                                   controlMargins(entries_[controlIndex(Field::N).value()]->style(), command1_->style()), largest);
 
     setFixedSize(scaledRect({0, 0, kClientWidthTwips, kClientHeightTwips}, scale_).size());
-    const auto placeOf = [&controls, this](const std::string& name) {
-        for (const Control& control : controls)
-            if (controlName(control) == name) return scaledRect(control.twips, scale_);
-        return QRect();
-    };
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
         QWidget* widget = widgets_[i];
         const QRect rect = scaledRect(control.twips, scale_);
         widget->setGeometry(rect);
         if (control.kind == ControlKind::Caption) {
-            const QRect beside = placeOf(control.lastLineBeside);
-            const QStringList lines =
-                captionLines(captions[i], rect, metrics, control.lastLineBeside.empty() ? nullptr : &beside);
+            const Control* besideControl = besideOf(controls, control);
+            const QRect beside = besideControl ? scaledRect(besideControl->twips, scale_) : QRect();
+            const QStringList lines = captionLines(captions[i], rect, metrics, besideControl ? &beside : nullptr);
             static_cast<QLabel*>(widget)->setText(clippedToHeight(lines, widget->fontMetrics().lineSpacing(), rect.height()));
         } else if (results_[i]) {
             results_[i]->fitText();
