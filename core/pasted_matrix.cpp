@@ -509,7 +509,7 @@ std::string_view formName(MatrixForm form) {
 }
 
 std::optional<MatrixForm> formFromName(std::string_view name) {
-    for (const MatrixForm form : {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw})
+    for (const MatrixForm form : kMatrixForms)
         if (formName(form) == name) return form;
     return std::nullopt;
 }

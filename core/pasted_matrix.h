@@ -10,6 +10,8 @@ namespace trelvin {
 // What a pasted block holds. Both matrices are read as the correlation
 // matrix they give once standardised; raw data as its Pearson correlations.
 enum class MatrixForm { Correlation, Covariance, Raw };
+// Every form, in the order the panels offer them.
+inline constexpr MatrixForm kMatrixForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
 
 // A paste read into the correlation matrix the path model is fitted from.
 // When `accepted` is false nothing else may be used and `message` says why;

@@ -20,7 +20,6 @@ namespace {
 using emscripten::val;
 
 constexpr PathState kStates[] = {PathState::None, PathState::Both, PathState::Deleted};
-constexpr MatrixForm kForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
 
 val str(std::string_view view) { return val(std::string(view)); }
 
@@ -55,7 +54,7 @@ val panelTexts() {
     for (const auto& [name, caption] : captions) texts.set(name, str(caption));
 
     val forms = val::array();
-    for (const MatrixForm form : kForms) forms.call<void>("push", str(formName(form)));
+    for (const MatrixForm form : kMatrixForms) forms.call<void>("push", str(formName(form)));
     texts.set("forms", forms);
 
     val states = val::object();

@@ -32,8 +32,6 @@ constexpr int kPauseMs = 200;
 constexpr int kPasteColumns = 40;
 constexpr int kPasteLines = 8;
 
-constexpr MatrixForm kForms[] = {MatrixForm::Correlation, MatrixForm::Covariance, MatrixForm::Raw};
-
 // The columns of the table of equations that hold each model's row.
 constexpr int kRowLarger = 4;
 constexpr int kRowSmaller = 5;
@@ -87,7 +85,7 @@ void MatrixPanel::createControls() {
 
     form_ = new QComboBox(this);
     form_->setObjectName(QStringLiteral("matrix-kind"));
-    for (const MatrixForm form : kForms) form_->addItem(fromUtf8(formName(form)));
+    for (const MatrixForm form : kMatrixForms) form_->addItem(fromUtf8(formName(form)));
 
     message_ = textLine(this);
     message_->setObjectName(QStringLiteral("matrix-message"));
@@ -141,7 +139,7 @@ void MatrixPanel::createControls() {
     connect(pause_, &QTimer::timeout, this, &MatrixPanel::readNow);
     connect(paste_, &QPlainTextEdit::textChanged, pause_, qOverload<>(&QTimer::start));
     connect(form_, &QComboBox::activated, this, [this](int index) {
-        chosenForm_ = kForms[index];
+        chosenForm_ = kMatrixForms[index];
         readNow();
     });
     connect(paths_, &PathGridModel::gridChanged, this, &MatrixPanel::refit);
