@@ -202,31 +202,22 @@ val viewsToJs(const std::vector<ControlView>& views) {
 // on a table nobody may copy.
 val compute(const val& sheetObject) {
     ComparisonSheet sheet = sheetFromJs(sheetObject);
-    val result = val::object();
     const std::optional<PressRefusal> refusal = pressRefusal(sheet);
+    WrittenResults written;
+    const RunOutcome outcome = refusal ? RunOutcome() : computeRunNotingWrites(sheet, written);
+    val result = val::object();
+    result.set("sheet", sheetToJs(sheet));
+    result.set("views", refusal ? val::array() : viewsToJs(pressView(sheet, written, outcome)));
+    result.set("line", resultLine(sheet, outcome, refusal));
+    result.set("refusal", val::null());
+    result.set("fault", val::null());
     if (refusal) {
         val refusalObject = val::object();
         refusalObject.set("message", refusal->message);
         refusalObject.set("inN", refusal->inN);
         refusalObject.set("inD", refusal->inD);
-        const RunOutcome untouched;
-        result.set("sheet", sheetToJs(sheet));
-        result.set("views", val::array());
-        result.set("fault", val::null());
         result.set("refusal", refusalObject);
-        result.set("line", resultLine(sheet, untouched, refusal));
-        return result;
-    }
-
-    WrittenResults written;
-    const RunOutcome outcome = computeRunNotingWrites(sheet, written);
-    result.set("sheet", sheetToJs(sheet));
-    result.set("views", viewsToJs(pressView(sheet, written, outcome)));
-    result.set("refusal", val::null());
-    result.set("line", resultLine(sheet, outcome, std::nullopt));
-    if (outcome.completed()) {
-        result.set("fault", val::null());
-    } else {
+    } else if (!outcome.completed()) {
         const Fault& fault = *outcome.fault;
         val faultObject = val::object();
         faultObject.set("kind", std::string(faultKindName(fault.kind)));
